@@ -1,0 +1,83 @@
+#include "platform/fields.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace {
+
+bool readMember(const FieldList& list, void* object, const Node& member, const ReadContext& context) {
+    for (const FieldList::Field& field : list.Members) {
+        if (member.Key() != field.Name) continue;
+        field.Read(field.Locate(object, field.Member), member, context);
+        return true;
+    }
+    return list.Base && readMember(*list.Base, list.ToBase(object), member, context);
+}
+
+void checkRules(const FieldList& list, void* object, const Node& node) {
+    for (const FieldList::Rule& rule : list.Rules) {
+        if (!rule.Holds(object)) node.Fail(rule.Problem);
+    }
+    if (list.Base) checkRules(*list.Base, list.ToBase(object), node);
+}
+
+}  // namespace
+
+void FieldList::Read(void* object, const Node& node, const ReadContext& context) const {
+    for (const Node& member : node.AsMap()) {
+        if (!readMember(*this, object, member, context) && !context.IgnoresUnknownFields) {
+            member.Fail(fmt::format("{} has no such field", Type->Name));
+        }
+    }
+    checkRules(*this, object, node);
+}
+
+Node FieldList::Write(const void* object) const {
+    void* source = const_cast<void*>(object);
+    Node map = Base ? Base->Write(ToBase(source)) : Node::Map();
+    for (const Field& field : Members) map.Set(field.Name, field.Write(field.Locate(source, field.Member)));
+    return map;
+}
+
+void FieldList::Copy(void* to, const void* from, const CopyMap& copies) const {
+    void* source = const_cast<void*>(from);
+    if (Base) Base->Copy(ToBase(to), ToBase(source), copies);
+    for (const Field& field : Members) field.Copy(field.Locate(to, field.Member), field.Locate(source, field.Member), copies);
+}
+
+bool FieldList::Search(void* object, const std::function<bool(const FieldList&, void*)>& visit) const {
+    return visit(*this, object) || (Base && Base->Search(ToBase(object), visit));
+}
+
+namespace detail {
+
+void ThrowNotWritable(TypeId type) { throw std::logic_error(fmt::format("a {} cannot be written out", type->Name)); }
+
+int ReadEnum(const Node& node, const EnumTable& table, const ReadContext& context) {
+    if (node.IsNumber()) {
+        // Stored data may hold a number that this version has no name for; its reader decides what that means.
+        const bool isNamed = table.ValueOf(table.NameOf(node.AsInt())).has_value();
+        if (isNamed || context.IgnoresUnknownFields) return node.AsInt();
+    } else if (const std::optional<int> value = table.ValueOf(node.AsText())) {
+        return *value;
+    }
+    std::string names;
+    for (const auto& entry : table.Entries()) names += (names.empty() ? "" : ", ") + entry.Name;
+    node.Fail("expected one of " + names);
+}
+
+void ReadVector(float* components, int count, const Node& node) {
+    if (!node.IsNumber() && std::ssize(node.AsList()) != count) node.Fail(fmt::format("expected {} numbers", count));
+    for (int i = 0; i < count; ++i) components[i] = (node.IsNumber() ? node : node.AsList()[i]).AsFloat();
+}
+
+Node KeyAsValue(const Node& member, bool isText) {
+    const std::string& key = member.Key();
+    int number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    const bool isNumber = !isText && error == std::errc() && end == key.data() + key.size();
+    return (isNumber ? Node(number) : Node(key)).PlaceAt(member);
+}
+
+}  // namespace detail

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/content/expander.h"
+#include "platform/scene.h"
+
+/// Owns the templates and assets, each loaded at its first use.
+class Library {
+public:
+    SceneObject& Template(const Node& reference);
+    /// `reference` names a file or holds the asset inline.
+    Asset& AssetAt(const Node& reference, detail::AssetKind kind);
+    const Node& Description(const Node& reference) { return _expander.ObjectFile(reference); }
+
+private:
+    Asset& build(Node fields, detail::AssetKind kind, const std::string& key);
+
+    Expander _expander;
+    std::map<std::string, std::unique_ptr<SceneObject>> _templates;
+    /// By file name; an inline asset by its text, so that equal ones are shared.
+    std::map<std::string, std::unique_ptr<Asset>> _assets;
+};

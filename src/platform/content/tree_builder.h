@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene.h"
+
+/// Makes object trees that are not yet part of the world, from content or from another tree.
+class TreeBuilder {
+public:
+    static std::unique_ptr<SceneObject> Copy(const SceneObject& source);
+
+    /// Makes the objects and components of an expanded description, which must outlive the builder.
+    std::unique_ptr<SceneObject> MakeObjects(const Node& description);
+    /// A second step, so that a field can refer to anything in the tree, and a template to itself.
+    void ReadFields();
+
+    /// Follows a reference that content makes from `origin`; see Codec<Ref<T>>.
+    static SceneObject& Locate(const Node& reference, SceneObject* origin);
+
+private:
+    static std::unique_ptr<SceneObject> copyShape(const SceneObject& source, CopyMap& copies);
+    static void copyFields(const SceneObject& source, SceneObject& copy, const CopyMap& copies);
+
+    std::unique_ptr<SceneObject> make(const Node& description, int inheritedLayer);
+    void readSetting(SceneObject& object, const Node& member);
+    void addComponent(SceneObject& object, const Node& fields);
+    void addChild(SceneObject& parent, const Node& description);
+
+    std::vector<std::pair<Component*, const Node*>> _unread;
+};

@@ -1,0 +1,108 @@
+#include "platform/core/scene_loader.h"
+
+#include "platform/content.h"
+#include "platform/content/library.h"
+#include "platform/content/tree_builder.h"
+#include "platform/core/engine_settings.h"
+#include "platform/core/frame_clock.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/world.h"
+#include "platform/logging.h"
+
+namespace {
+
+constexpr const char* kProjectScene = "scenes/project";
+
+std::unique_ptr<SceneObject> build(const Node& description) {
+    TreeBuilder builder;
+    std::unique_ptr<SceneObject> root = builder.MakeObjects(description);
+    builder.ReadFields();
+    return root;
+}
+
+void startScope(Container& scope, SceneObject& root) {
+    World::Current().SetScope(&scope);
+    for (const Ref<Installer>& installer : root.GetComponents<Installer>()) {
+        logging::Guarded(installer.Get(), [&] { installer->InstallBindings(scope); });
+    }
+    for (const Ref<SceneBinding>& binding : root.GetComponentsInChildren<SceneBinding>(Include::Inactive)) {
+        logging::Guarded(binding.Get(), [&] { binding->InstallBindings(scope); });
+    }
+    scope.BuildServices();
+    World::Current().BringToLife(root);
+    scope.InitializeServices();
+}
+
+}  // namespace
+
+std::shared_ptr<SceneLoad> SceneLoader::Request(std::string name, bool allowsActivation) {
+    _pending = Pending{std::move(name), std::make_shared<SceneLoad>(SceneLoad{.AllowsActivation = allowsActivation})};
+    return _pending->Status;
+}
+
+void SceneLoader::Advance() {
+    if (!_pending) return;
+    Pending load = *std::exchange(_pending, std::nullopt);
+    if (!load.Root) prepare(load);
+    if (load.Status->AllowsActivation) return activate(std::move(load));
+    _pending = std::move(load);
+}
+
+void SceneLoader::Shutdown() {
+    _pending.reset();
+    if (_sceneScope) _sceneScope->DisposeServices();
+    if (_projectScope) _projectScope->DisposeServices();
+    World::Current().DestroyEverything();
+    AppState<Scheduler>().DropAll();
+    World::Current().SetScope(nullptr);
+    _sceneScope.reset();
+    _projectScope.reset();
+}
+
+void SceneLoader::prepare(Pending& load) {
+    Library& library = AppState<Library>();
+    const Node& description = library.Description("scenes/" + load.Name);
+    const Node* injected = description.Find("injected");
+    load.IsInjected = injected && injected->AsBool();
+    if (load.IsInjected && !_projectScope && content::Exists(kProjectScene)) load.ProjectRoot = build(library.Description(kProjectScene));
+    load.Root = build(description);
+    load.Status->Progress = 1;
+}
+
+void SceneLoader::activate(Pending load) {
+    World& world = World::Current();
+    if (_sceneScope) _sceneScope->DisposeServices();
+    SceneObject& root = world.ReplaceScene(std::move(load.Root));
+    world.SetScope(_projectScope.get());
+    _sceneScope.reset();
+    _currentName = load.Name;
+    AppState<FrameClock>().SceneLoadedAt = AppState<FrameClock>().Time;
+    load.Status->IsDone = true;
+
+    if (!load.IsInjected) return world.BringToLife(root);
+    if (load.ProjectRoot) {
+        _projectScope = std::make_unique<Container>();
+        startScope(*_projectScope, world.Place(std::move(load.ProjectRoot), world.KeptRoot()));
+    }
+    _sceneScope = std::make_unique<Container>(_projectScope.get());
+    startScope(*_sceneScope, root);
+}
+
+namespace scenes {
+
+void Load(std::string name) { AppState<SceneLoader>().Request(std::move(name), true); }
+
+std::shared_ptr<SceneLoad> LoadInBackground(std::string name) { return AppState<SceneLoader>().Request(std::move(name), false); }
+
+const std::string& CurrentName() { return AppState<SceneLoader>().CurrentName(); }
+
+std::string NextName() {
+    const auto& names = EngineSettings::Current().Scenes;
+    const auto current = std::ranges::find(names, CurrentName());
+    if (names.end() - current < 2) throw ContentError("settings/engine lists no scene after " + CurrentName());
+    return current[1];
+}
+
+Container& Scope() { return World::Current().Scope(); }
+
+}  // namespace scenes

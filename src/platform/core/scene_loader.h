@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/container.h"
+#include "platform/scenes.h"
+
+/// Changes scenes and owns the two scopes.
+class SceneLoader {
+public:
+    std::shared_ptr<SceneLoad> Request(std::string name, bool allowsActivation);
+    /// Moves the requested load on. Throws ContentError, and forgets the request, when the scene is broken.
+    void Advance();
+    void Shutdown();
+
+    const std::string& CurrentName() const { return _currentName; }
+
+private:
+    struct Pending {
+        std::string Name;
+        std::shared_ptr<SceneLoad> Status;
+        std::unique_ptr<SceneObject> Root;
+        std::unique_ptr<SceneObject> ProjectRoot;
+        bool IsInjected = false;
+    };
+
+    void prepare(Pending& load);
+    void activate(Pending load);
+
+    std::string _currentName;
+    std::optional<Pending> _pending;
+    std::unique_ptr<Container> _projectScope;
+    std::unique_ptr<Container> _sceneScope;
+};

@@ -1,0 +1,115 @@
+#include "platform/engine.h"
+
+#include "platform/chance.h"
+#include "platform/class_registry.h"
+#include "platform/core/engine_settings.h"
+#include "platform/core/frame_clock.h"
+#include "platform/core/scene_loader.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/step_motion.h"
+#include "platform/core/world.h"
+#include "platform/logging.h"
+
+namespace {
+
+Engine* current = nullptr;
+
+void runHooks(const std::vector<std::function<void()>>& hooks) {
+    for (const auto& hook : hooks) logging::Guarded(nullptr, hook);
+}
+
+std::string firstScene() {
+    const auto& names = EngineSettings::Current().Scenes;
+    if (names.empty()) throw ContentError("settings/engine lists no scene");
+    return names.front();
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+    if (current) throw std::logic_error("an Engine is already running");
+    current = this;
+    chance::Seed(_options.Seed);
+    RegisterPlatformClasses(Classes());
+}
+
+Engine::~Engine() {
+    World::Current().Broadcast([](Component& component) { component.OnAppQuit(); });
+    AppState<SceneLoader>().Shutdown();
+    detail::EmptyAppSlots();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no Engine is running");
+    return *current;
+}
+
+ClassRegistry& Engine::Classes() { return AppState<ClassRegistry>(); }
+
+void Engine::Start(const std::string& scene) {
+    runHooks(_beforeFirstScene);
+    scenes::Load(scene.empty() ? firstScene() : scene);
+    AppState<SceneLoader>().Advance();
+    runHooks(_afterFirstScene);
+}
+
+void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
+    World& world = World::Current();
+    Scheduler& scheduler = AppState<Scheduler>();
+
+    AppState<FrameClock>().BeginFrame(realSeconds);
+    logging::Guarded(nullptr, [] { AppState<SceneLoader>().Advance(); });
+    world.RunFirstFrames();
+
+    // INPUT
+
+    runPhysicsSteps();
+    world.RunUpdates();
+    scheduler.RunDue(Scheduler::Moment::AfterUpdates);
+
+    // TWEENS, ANIMATORS
+
+    Redraw([&] {
+        world.RunLateUpdates();
+
+        // PARTICLES
+
+        // LAYOUT
+
+        if (draw) draw();
+    });
+
+    scheduler.RunDue(Scheduler::Moment::EndOfFrame);
+    world.DestroyDoomed();
+    scheduler.DropStopped();
+}
+
+void Engine::Redraw(const std::function<void()>& draw) {
+    StepMotion& motion = AppState<StepMotion>();
+    motion.Show(AppState<FrameClock>().StepFraction());
+    logging::Guarded(nullptr, draw);
+    motion.Hide();
+}
+
+void Engine::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    World::Current().Broadcast([=](Component& component) { component.OnAppPause(isPaused); });
+}
+
+void Engine::SetFocused(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+    World::Current().Broadcast([=](Component& component) { component.OnAppFocus(hasFocus); });
+}
+
+void Engine::runPhysicsSteps() {
+    StepMotion& motion = AppState<StepMotion>();
+    while (AppState<FrameClock>().TakePhysicsStep()) {
+        motion.BeginStep();
+        World::Current().RunPhysicsSteps();
+        // RIGID BODIES
+        motion.EndStep();
+        // CONTACTS
+        AppState<Scheduler>().RunDue(Scheduler::Moment::PhysicsStep);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Container;
+
+/// A scene on its way in.
+struct SceneLoad {
+    /// 1 once the scene is ready to take over.
+    float Progress = 0;
+    bool AllowsActivation = true;
+    bool IsDone = false;
+};
+
+/// Scenes are the files of scenes/. One with `injected: true` gets a container of its own, under the project's, which
+/// scenes/project installs when the first such scene starts. A change of scene happens at the start of a frame.
+namespace scenes {
+
+/// A newer request replaces one that is still waiting.
+void Load(std::string name);
+/// Gets the scene ready while the current one goes on; it takes over once AllowsActivation is set.
+std::shared_ptr<SceneLoad> LoadInBackground(std::string name);
+
+const std::string& CurrentName();
+/// The scene after the current one in the list of settings/engine. Throws when there is none.
+std::string NextName();
+
+/// The current scene's container.
+Container& Scope();
+
+}  // namespace scenes

@@ -1,0 +1,120 @@
+#include "platform/clocks.h"
+#include "platform/scenes.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace scene_test {
+
+std::vector<std::string>& Calls() { return AppState<std::vector<std::string>>(); }
+
+class Probe : public Component {
+public:
+    void Construct() { note("construct"); }
+    void OnCreate() override { note("create"); }
+    void OnEnable() override { note("enable"); }
+    void OnFirstFrame() override { note("first"); }
+    void OnUpdate() override { note("update"); }
+    void OnLateUpdate() override { note("late"); }
+    void OnDisable() override { note("disable"); }
+    void OnDestroy() override { note("destroy"); }
+    void OnAppPause(bool) override { note("pause"); }
+
+private:
+    void note(const char* call) { Calls().push_back(Object().Name() + " " + call); }
+};
+
+class Scripted : public Component {
+public:
+    void OnUpdate() override { Update(); }
+    std::function<void()> Update = [] {};
+};
+
+class Walker : public Component {
+public:
+    void OnPhysicsStep() override { Object().Move(kForward * clocks::Delta()); }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { Register<Probe>(); }
+    std::vector<std::string> TakeCalls() { return std::exchange(Calls(), {}); }
+};
+
+TEST_F(SceneTest, CallbacksComeInLifecycleOrderAndAnInactiveObjectWaits) {
+    const auto a = Build(R"(
+name: a
+components: {scene_test::Probe: {}}
+children: [{name: b, active: false, components: {scene_test::Probe: {}}}])");
+    EXPECT_THAT(TakeCalls(), ElementsAre("a construct", "b construct", "a create", "a enable"));
+    RunFrames();
+    App->SetPaused(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a first", "a update", "a late", "a pause"));
+    a->Child(0).SetActive(true);
+    a->SetActive(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("b create", "b enable", "a disable", "b disable"));
+    Destroy(a);
+    EXPECT_TRUE(a);
+    RunFrames();
+    EXPECT_FALSE(a);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a destroy", "b destroy"));
+}
+
+TEST_F(SceneTest, AnObjectMayDestroyItselfAndFollowingItThenIsALoggedError) {
+    const auto victim = CreateObject("Victim");
+    victim->AddComponent<Scripted>()->Update = [&] {
+        Destroy(victim);
+        Destroy(victim);
+    };
+    int updates = 0;
+    CreateObject("Watcher", CreateObject("Tower"))->AddComponent<Scripted>()->Update = [&] {
+        ++updates;
+        victim->Name();
+    };
+    RunFrames(3);
+    EXPECT_EQ(updates, 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tower/Watcher"), HasSubstr("has been destroyed")));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
+    const auto parent = Build("{at: [1, 2, 3], rotate: [0, 90, 0], scale: 2}");
+    const auto child = Build("{at: [5, 0, 0], rotate: [20, 30, 40]}");
+    child->SetParent(parent);
+    EXPECT_LT(glm::distance(child->Position(), Vec3(5, 0, 0)), 1e-4);
+    EXPECT_LT(glm::distance(child->Euler(), Vec3(20, 30, 40)), 1e-3);
+    EXPECT_LT(glm::distance(child->WorldScale(), Vec3(1)), 1e-4);
+    EXPECT_LT(glm::distance(parent->Forward(), kRight), 1e-4);
+    EXPECT_THROW(parent->SetParent(child), std::logic_error);
+}
+
+TEST_F(SceneTest, WhatMovesInStepsIsDrawnAtAnEvenPace) {
+    const auto walker = CreateObject("Walker");
+    walker->AddComponent<Walker>();
+    RunFrames(3);
+    std::vector<float> drawn;
+    for (int i = 0; i < 12; ++i) App->Frame(1.0 / 60, [&] { drawn.push_back(walker->Position().z); });
+    for (size_t i = 1; i < drawn.size(); ++i) EXPECT_NEAR(drawn[i] - drawn[i - 1], 1.0 / 60, 1e-4);
+    EXPECT_NEAR(walker->Position().z, 12 * clocks::kPhysicsStep, 1e-5);
+
+    App->Frame(30);
+    EXPECT_LT(walker->Position().z, 0.4) << "a stall is not caught up";
+}
+
+TEST_F(SceneTest, ABackgroundLoadWaitsForItsReleaseAndSparesKeptObjects) {
+    WriteContent("scenes/one.yaml", "children: [{name: Old}, {name: Kept}]");
+    WriteContent("scenes/two.yaml", "children: [{name: New, components: {scene_test::Probe: {}}}]");
+    App->Start("one");
+    KeepAcrossScenes(FindObject("Kept"));
+    const auto load = scenes::LoadInBackground("two");
+    RunFrames(5);
+    EXPECT_EQ(load->Progress, 1);
+    EXPECT_TRUE(FindObject("Old"));
+    EXPECT_TRUE(Calls().empty());
+
+    load->AllowsActivation = true;
+    RunFrames();
+    EXPECT_TRUE(load->IsDone && FindObject("New") && FindObject("Kept") && !FindObject("Old"));
+}
+
+}  // namespace scene_test

@@ -1,0 +1,18 @@
+#include "support/temporary_folder.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "whirlcord-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+fs::path GameContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "content"; }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+/// A new, empty folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// The content folder of the checkout that this program was built in.
+std::filesystem::path GameContentFolder();
