@@ -14,9 +14,13 @@ struct Documents {
     std::map<std::string, Node, std::less<>> ByName;
 };
 
-const std::vector<fs::path>& folders() { return Engine::Current().Options().ContentFolders; }
+const std::vector<fs::path>& folders() {
+    return Engine::Current().Options().ContentFolders;
+}
 
-bool staysInside(const fs::path& path) { return path.is_relative() && std::ranges::find(path, fs::path("..")) == path.end(); }
+bool staysInside(const fs::path& path) {
+    return path.is_relative() && std::ranges::find(path, fs::path("..")) == path.end();
+}
 
 }  // namespace
 
@@ -38,7 +42,9 @@ std::optional<std::string> ReadFile(std::string_view file) {
     return std::move(text).str();
 }
 
-bool Exists(std::string_view name) { return AppState<Documents>().ByName.contains(name) || FindFile(std::string(name) + ".yaml"); }
+bool Exists(std::string_view name) {
+    return AppState<Documents>().ByName.contains(name) || FindFile(std::string(name) + ".yaml");
+}
 
 const Node& Document(std::string_view name) {
     auto& documents = AppState<Documents>().ByName;
@@ -54,8 +60,10 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     std::set<std::string> names;
     std::error_code ignored;
     for (const fs::path& root : folders()) {
-        for (const fs::path path : fs::recursive_directory_iterator(root / folder, ignored)) {
-            if (path.extension() == extension) names.insert(path.lexically_relative(root).replace_extension().generic_string());
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, ignored)) {
+            const fs::path& path = entry.path();
+            if (path.extension() == extension)
+                names.insert(path.lexically_relative(root).replace_extension().generic_string());
         }
     }
     return {names.begin(), names.end()};

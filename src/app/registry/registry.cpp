@@ -1,0 +1,9 @@
+#include "app/registry/registry.h"
+
+void RegisterGameClasses(ClassRegistry& classes) {
+    RegisterAppClasses(classes);
+    RegisterCommonClasses(classes);
+    RegisterFrameworkClasses(classes);
+    RegisterRopeGameClasses(classes);
+    RegisterRunnerClasses(classes);
+}

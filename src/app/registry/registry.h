@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/class_registry.h"
+
+/// Every class that the game's content can name, a function for each folder.
+void RegisterGameClasses(ClassRegistry& classes);
+
+void RegisterAppClasses(ClassRegistry& classes);
+void RegisterCommonClasses(ClassRegistry& classes);
+void RegisterFrameworkClasses(ClassRegistry& classes);
+void RegisterRopeGameClasses(ClassRegistry& classes);
+void RegisterRunnerClasses(ClassRegistry& classes);

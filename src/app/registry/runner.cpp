@@ -1,0 +1,3 @@
+#include "app/registry/registry.h"
+
+void RegisterRunnerClasses(ClassRegistry&) {}
