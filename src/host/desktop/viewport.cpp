@@ -1,0 +1,12 @@
+#include "host/desktop/viewport.h"
+
+#include <glm/common.hpp>
+
+Viewport Viewport::Within(glm::ivec2 windowPixels) {
+    const glm::ivec2 size = glm::max(glm::ivec2(std::min(windowPixels.x, windowPixels.y * 3 / 4), windowPixels.y), 1);
+    return {{(windowPixels.x - size.x) / 2, 0}, size};
+}
+
+glm::vec2 Viewport::ToPicture(glm::vec2 windowPixel, glm::vec2 pictureSize) const {
+    return (windowPixel - glm::vec2(Origin)) / glm::vec2(Size) * pictureSize;
+}
