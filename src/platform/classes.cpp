@@ -1,6 +1,9 @@
+#include "platform/camera.h"
 #include "platform/class_registry.h"
 #include "platform/container.h"
+#include "platform/mesh.h"
 
 void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<SceneBinding>();
+    classes.Add<Mesh, Camera, Portrait, Skybox>();
 }

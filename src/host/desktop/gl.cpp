@@ -211,6 +211,10 @@ std::vector<uint8_t> Framebuffer::ReadPixels() const {
     return pixels;
 }
 
+void Switch(unsigned capability, bool isOn) {
+    (isOn ? glEnable : glDisable)(capability);
+}
+
 bool IsCpuRasteriser() {
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = text ? text : "";

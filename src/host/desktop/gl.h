@@ -139,6 +139,9 @@ private:
     Handle _plain, _multisampled, _samples, _depth;
 };
 
+/// Enables or disables a capability.
+void Switch(unsigned capability, bool isOn);
+
 /// Whether the current context draws without a GPU.
 bool IsCpuRasteriser();
 

@@ -1,0 +1,121 @@
+#include "host/desktop/world/mesh_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "host/desktop/world/mesh_shader.h"
+#include "platform/clocks.h"
+
+namespace {
+
+/// A model with a longer diagonal is ground or scenery. It fills much of the picture, so it is lit at its vertices.
+constexpr float kLargestGlossy = 7;
+
+const char* formulaOf(Pattern pattern) {
+    switch (pattern) {
+        case Pattern::none: break;
+        case Pattern::bands: return "bands(u, uEdge)";
+        case Pattern::chevrons: return "bands(u + abs(v), uEdge)";
+        case Pattern::waves:
+            return "bands(u + 0.16 * swell(v * 1.3), uEdge + (1.0 - uEdge) * 1.5 * swell(v * 0.45 + u * 0.37))";
+        case Pattern::checker: return "bands(u + 0.25, 0.5) * bands(v + 0.25, 0.5)";
+    }
+    return nullptr;
+}
+
+void setLight(const gl::Program& program, const View& view) {
+    const Sky& sky = view.Light;
+    program.Set("uSunDirection", view.SunDirection);
+    program.Set("uSun", Rgb(sky.Sun));
+    program.Set("uSkyLight", Rgb(sky.SkyLight));
+    program.Set("uGroundLight", Rgb(sky.GroundLight));
+    program.Set("uRim", Rgb(sky.Rim) * sky.Rim.a);
+    program.Set("uHazeColor", Rgb(sky.Horizon));
+    program.Set("uToEye", -view.Forward);
+    program.Set("uHalfway", Normalized(view.SunDirection - view.Forward));
+}
+
+void setPlace(const gl::Program& program, const Mat4& toWorld, const View& view) {
+    const Vec2 haze = view.Light.Haze;
+    program.Set("uToClip", view.WorldToClip * toWorld);
+    program.Set("uTurnNormal", glm::inverseTranspose(glm::mat3(toWorld)));
+    program.Set("uToHaze", Vec4(view.Forward, view.DepthOf({}) - haze.x) * toWorld / (haze.y - haze.x));
+}
+
+void setPattern(const gl::Program& program, const Material& material, const Mat4& toWorld) {
+    const Vec3 scale(glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2]));
+    const Mat4 toPattern = material.IsPatternInWorld ? toWorld : Compose({}, {}, scale);
+    const Vec3 moved = material.Offset + material.Scroll * float(clocks::Time());
+    const auto periodsAlong = [&](Vec3 axis) {
+        return Vec4(axis, -glm::dot(axis, moved)) * toPattern / material.Period;
+    };
+    program.Set("uToPatternU", periodsAlong(Normalized(material.Along)));
+    program.Set("uToPatternV", periodsAlong(Normalized(material.Across)));
+    program.Set("uPatternColor", Rgba(material.PatternColor));
+    program.Set("uEdge", 1 - material.Coverage);
+}
+
+void setMaterial(const gl::Program& program, const Material& material) {
+    program.Set("uTint", Rgba(material.Tint));
+    program.Set("uSolid", float(material.IsSolid));
+    program.Set("uGlow", material.Glow);
+    program.Set("uGloss", material.Gloss);
+    program.Set("uGlitter", material.Glitter);
+    program.Set("uTime", float(clocks::Time()));
+    program.Set("uCutoff", material.CutoffHeight.value_or(0));
+    program.Set("uAboveCutoff", material.AboveCutoff ? Rgba(*material.AboveCutoff) : Vec4(0));
+}
+
+}  // namespace
+
+int MeshPainter::Paint(const MeshDraw& draw, const View& view) {
+    const Material& material = *draw.Look;
+    const Mat4& toWorld = *draw.ToWorld;
+    const float volume = glm::determinant(glm::mat3(toWorld));
+    if (volume == 0) return 0;
+
+    const bool isSmall = glm::length((*draw.Model)->Bounds.Size()) < kLargestGlossy;
+    const Variant variant{.IsGlossy = material.Gloss > 0 && material.Glow < 1 && isSmall,
+                          .Glitters = material.Glitter > 0,
+                          .IsCut = material.CutoffHeight.has_value(),
+                          .PatternKind = material.PatternKind};
+    const gl::Program& program = programFor(variant);
+    program.Use();
+    setLight(program, view);
+    setPlace(program, toWorld, view);
+    setMaterial(program, material);
+    if (material.PatternKind != Pattern::none) setPattern(program, material, toWorld);
+
+    gl::Switch(GL_CULL_FACE, !material.IsTwoSided && !variant.IsCut);
+    glFrontFace(volume > 0 ? GL_CW : GL_CCW);
+    bufferFor(*draw.Model).Draw(draw.Section->FirstIndex, draw.Section->IndexCount);
+    return int(draw.Section->IndexCount / 3);
+}
+
+void MeshPainter::DropUnused() {
+    std::erase_if(_buffers, [](const auto& entry) { return entry.first.use_count() == 1; });
+}
+
+const gl::Program& MeshPainter::programFor(Variant variant) {
+    if (const auto known = _programs.find(variant); known != _programs.end()) return known->second;
+    std::string opening = mesh_shader::kLighting;
+    if (variant.IsGlossy) opening += "#define GLOSSY\n";
+    if (variant.Glitters) opening += "#define GLITTER\n";
+    if (variant.IsCut) opening += "#define CUTOFF\n";
+    if (const char* formula = formulaOf(variant.PatternKind)) opening.append("#define PATTERN ").append(formula);
+    return _programs.try_emplace(variant, mesh_shader::kVertex, mesh_shader::kFragment, opening).first->second;
+}
+
+const gl::Buffer& MeshPainter::bufferFor(const std::shared_ptr<const Geometry>& geometry) {
+    if (const auto known = _buffers.find(geometry); known != _buffers.end()) return known->second;
+    using Vertex = Geometry::Vertex;
+    gl::Buffer buffer(sizeof(Vertex),
+                      {{3, offsetof(Vertex, Position)},
+                       {3, offsetof(Vertex, Normal)},
+                       {4, offsetof(Vertex, Rgba), gl::Attribute::Type::UnitByte},
+                       {1, offsetof(Vertex, Glow)}},
+                      gl::Buffer::Usage::Once);
+    buffer.Upload(geometry->Vertices, geometry->Indices);
+    return _buffers.emplace(geometry, std::move(buffer)).first->second;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "host/desktop/gl.h"
+#include "host/desktop/world/view.h"
+#include "platform/material.h"
+
+/// One section of a geometry, placed in the world. What it points at must last until it is painted.
+struct MeshDraw {
+    const std::shared_ptr<const Geometry>* Model;
+    const Geometry::Section* Section;
+    const Material* Look;
+    const Mat4* ToWorld;
+};
+
+/// Draws lit geometry. Blending and the depth test are the caller's to set.
+class MeshPainter {
+public:
+    /// Gives the number of triangles drawn.
+    int Paint(const MeshDraw& draw, const View& view);
+    /// Frees the buffers of geometry that nothing else holds any more.
+    void DropUnused();
+
+private:
+    struct Variant {
+        bool IsGlossy, Glitters, IsCut;
+        Pattern PatternKind;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    const gl::Program& programFor(Variant variant);
+    const gl::Buffer& bufferFor(const std::shared_ptr<const Geometry>& geometry);
+
+    std::map<Variant, gl::Program> _programs;
+    std::unordered_map<std::shared_ptr<const Geometry>, gl::Buffer> _buffers;
+};

@@ -1,0 +1,121 @@
+#pragma once
+
+// One source for every kind of surface. MeshPainter switches on only what a material needs, since a CPU rasteriser
+// pays for each instruction at each pixel: GLOSSY, GLITTER, CUTOFF, and PATTERN with its formula.
+namespace mesh_shader {
+
+/// Comes before both stages.
+inline constexpr const char* kLighting = R"(
+uniform vec3 uSunDirection, uSun, uSkyLight, uGroundLight;
+
+vec3 lit(vec3 color, vec3 normal, float glow) {
+    float sun = clamp(dot(normal, uSunDirection) * 0.68 + 0.46, 0.0, 1.0);
+    vec3 light = mix(mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5), uSun, sun);
+    // A colour's weak channels darken faster than its strong ones, so that shade deepens it instead of greying it.
+    return color * (1.0 - (1.0 - light) * (1.45 - 0.6 * color) * (1.0 - glow));
+}
+)";
+
+inline constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGlow;
+
+uniform mat4 uToClip;
+uniform mat3 uTurnNormal;
+uniform vec4 uTint, uToHaze, uToPatternU, uToPatternV, uPatternColor;
+uniform float uSolid, uGlow;
+
+out vec4 vColor;
+out float vHaze, vGlow;
+out vec3 vNormal, vLocal, vPatternColor;
+out vec2 vPattern;
+
+void main() {
+    vec4 position = vec4(aPosition, 1.0);
+    gl_Position = uToClip * position;
+    vHaze = dot(uToHaze, position);
+    vNormal = normalize(uTurnNormal * aNormal);
+    vGlow = max(aGlow, uGlow);
+    vColor = vec4(mix(aColor.rgb, vec3(1.0), uSolid), aColor.a) * uTint;
+#ifndef GLOSSY
+    vColor.rgb = lit(vColor.rgb, vNormal, vGlow);
+#endif
+    vLocal = aPosition;
+    vPattern = vec2(dot(uToPatternU, position), dot(uToPatternV, position));
+    vPatternColor = lit(uPatternColor.rgb, vNormal, vGlow);
+}
+)";
+
+inline constexpr const char* kFragment = R"(
+uniform vec3 uHazeColor, uToEye, uHalfway, uRim;
+uniform vec4 uPatternColor, uAboveCutoff;
+uniform float uGloss, uGlitter, uTime, uCutoff, uEdge;
+
+in vec4 vColor;
+in float vHaze;
+out vec4 oColor;
+
+#ifdef GLOSSY
+in vec3 vNormal;
+in float vGlow;
+#endif
+#if defined(GLITTER) || defined(CUTOFF)
+in vec3 vLocal;
+#endif
+
+#ifdef PATTERN
+in vec2 vPattern;
+in vec3 vPatternColor;
+
+float zigzag(float at) {
+    return abs(fract(at) * 2.0 - 1.0);
+}
+
+float swell(float at) {
+    float height = zigzag(at);
+    return height * height * (3.0 - 2.0 * height);
+}
+
+// From -1 between the bands to 1 on them, blurred over one pixel.
+float bands(float at, float edge) {
+    return clamp((zigzag(at) - edge) / (fwidth(at) + 1e-5), -1.0, 1.0);
+}
+#endif
+
+void main() {
+    vec4 color = vColor;
+#ifdef CUTOFF
+    if (vLocal.y > uCutoff) {
+        if (uAboveCutoff.a == 0.0) discard;
+        color.rgb = uAboveCutoff.rgb;
+    }
+#endif
+#ifdef GLOSSY
+    vec3 normal = normalize(vNormal);
+    color.rgb = lit(color.rgb, normal, vGlow);
+#endif
+#ifdef CUTOFF
+    // The inside, seen through the cut, stands in for a lid.
+    if (!gl_FrontFacing) color.rgb = vColor.rgb * 0.8;
+#endif
+#ifdef PATTERN
+    float u = vPattern.x, v = vPattern.y;
+    color.rgb = mix(color.rgb, vPatternColor, (PATTERN * 0.5 + 0.5) * uPatternColor.a);
+#endif
+#ifdef GLOSSY
+    float highlight = clamp(dot(normal, uHalfway) * 8.0 - 7.0, 0.0, 1.0);
+    float edge = clamp(1.0 - dot(normal, uToEye) * 2.0, 0.0, 1.0);
+    color.rgb = mix(color.rgb, uSun, highlight * highlight * uGloss) + uRim * (edge * edge * (normal.y * 0.5 + 0.5));
+#endif
+#ifdef GLITTER
+    vec3 cell = floor(vLocal * 22.0);
+    float luck = fract(fract(dot(cell, vec3(0.1031, 0.2973, 0.4129))) * fract(dot(cell, vec3(0.73, 0.31, 0.57))) * 97.0);
+    color.rgb += uGlitter * clamp(fract(luck - uTime * 0.5) * 9.0 - 8.0, 0.0, 1.0);
+#endif
+    oColor = vec4(mix(color.rgb, uHazeColor, clamp(vHaze, 0.0, 1.0)), color.a);
+}
+)";
+
+}  // namespace mesh_shader

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "platform/model.h"
+#include "platform/sky.h"
+
+class Camera;
+
+/// A point of view and the light in which it sees the world.
+struct View {
+    View(Vec3 eye, Quat rotation, const Mat4& projection, const Sky& sky);
+    View(const Camera& camera, IVec2 pictureSize);
+
+    /// How far ahead of the eye the point is.
+    float DepthOf(Vec3 point) const { return glm::dot(point - Eye, Forward); }
+    /// The same over the ground, so that the upper and lower parts of something upright are equally far.
+    float GroundDepthOf(Vec3 point) const { return glm::dot(point - Eye, _groundForward); }
+    /// False for a box that is outside the picture or lost in the haze.
+    bool Sees(const MeshBounds& box) const;
+
+    Vec3 Eye;
+    Quat Rotation;
+    Vec3 Forward;
+    Mat4 WorldToClip;
+    const Sky& Light;
+    Vec3 SunDirection;
+
+private:
+    Vec3 _groundForward;
+    /// Each faces inwards.
+    std::array<Vec4, 7> _planes;
+};
+
+inline Vec4 Rgba(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+inline Vec3 Rgb(Color color) {
+    return Rgba(color);
+}

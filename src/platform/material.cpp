@@ -1,0 +1,22 @@
+#include "platform/material.h"
+
+void Material::Describe(Fields<Material>& fields) {
+    fields.Add("color", &Material::Tint)
+        .Add("solid", &Material::IsSolid)
+        .Add("glow", &Material::Glow)
+        .Add("gloss", &Material::Gloss)
+        .Add("glitter", &Material::Glitter)
+        .Add("two_sided", &Material::IsTwoSided)
+        .Add("pattern", &Material::PatternKind)
+        .Add("pattern_color", &Material::PatternColor)
+        .Add("period", &Material::Period)
+        .Add("coverage", &Material::Coverage)
+        .Add("along", &Material::Along)
+        .Add("across", &Material::Across)
+        .Add("world", &Material::IsPatternInWorld)
+        .Add("offset", &Material::Offset)
+        .Add("scroll", &Material::Scroll)
+        .Add("cutoff", &Material::CutoffHeight)
+        .Add("above_cutoff", &Material::AboveCutoff)
+        .Require([](const Material& material) { return material.Period > 0; }, "the period must be above 0");
+}
