@@ -1,4 +1,5 @@
 #include "platform/camera.h"
+#include "platform/audio.h"
 #include "platform/class_registry.h"
 #include "platform/container.h"
 #include "platform/mesh.h"
@@ -6,4 +7,5 @@
 void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<SceneBinding>();
     classes.Add<Mesh, Camera, Portrait, Skybox>();
+    classes.Add<AudioSource>();
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/fields.h"
+
+/// Values by key that outlast the app, each kept as JSON. Reads come from memory. A write is committed when the call
+/// returns; one that fails is logged, told to the player once, and tried again until it succeeds.
+class Store {
+public:
+    using Values = std::map<std::string, Node, std::less<>>;
+
+    /// A file that cannot be read is set aside under another name, and the store starts empty.
+    explicit Store(const std::filesystem::path& file);
+    ~Store();
+
+    template <class T>
+    void Save(std::string_view key, const T& value) {
+        put(key, ToNode(value));
+    }
+    void Save(std::string_view key, const char* text) { put(key, text); }
+
+    /// A value of the wrong shape reads as the fallback, with a warning.
+    template <class T>
+    T Load(std::string_view key, T fallback = T()) const {
+        try {
+            if (const Node* value = Find(key)) return FromNode<T>(*value);
+        } catch (const ContentError& error) {
+            warnOfShape(key, error);
+        }
+        return fallback;
+    }
+
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    /// Null when absent; good until the next write.
+    const Node* Find(std::string_view key) const;
+    const Values& All() const { return _values; }
+
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+private:
+    class File;
+
+    void put(std::string_view key, const Node& value);
+    void warnOfShape(std::string_view key, const ContentError& error) const;
+
+    std::unique_ptr<File> _file;
+    Values _values;
+    mutable std::set<std::string, std::less<>> _misshapen;
+};
+
+namespace stores {
+
+/// Another copy of the game has the data folder. The message is a sentence for the player.
+class FolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Claims the app's data folder, making it if need be, and reads both stores. A host calls it before the first scene,
+/// to hear of FolderInUse; otherwise the first use of a store does it.
+void Open();
+
+Store& SaveFile();
+Store& Preferences();
+
+/// Where the sentences go that the player should see when a store is in trouble. Earlier ones are handed over at once.
+void ShowNoticesWith(std::function<void(const std::string&)> show);
+
+}  // namespace stores

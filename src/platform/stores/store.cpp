@@ -1,0 +1,136 @@
+#include "platform/logging.h"
+#include "platform/stores.h"
+#include "platform/stores/database.h"
+#include "platform/stores/notices.h"
+#include "platform/task.h"
+
+using stores::Database;
+using stores::DatabaseError;
+
+namespace {
+
+constexpr float kRetrySeconds = 3;
+
+}  // namespace
+
+/// Keeps a store's file in step with it, whatever the disk does.
+class Store::File : public Tracked {
+public:
+    explicit File(std::filesystem::path path) : _path(std::move(path)) {}
+    ~File() override { tryWrite(); }
+
+    std::map<std::string, std::string> Read() {
+        std::string problem;
+        // Read-only, so that nothing touches a damaged file. The second way serves a read-only folder and a full disk.
+        for (const auto access : {Database::Access::ReadWithLog, Database::Access::ReadFileOnly}) {
+            std::error_code unknown;
+            if (!std::filesystem::exists(_path, unknown) && !unknown) return {};
+            try {
+                return Database(_path, access).ReadAll();
+            } catch (const DatabaseError& error) {
+                problem = error.what();
+                if (error.Damaged) break;
+            }
+        }
+        setAside(problem);
+        return {};
+    }
+
+    void Write(std::string_view key, std::optional<std::string> json) {
+        _unwritten.Values[std::string(key)] = std::move(json);
+        commit();
+    }
+
+    void DeleteAll() {
+        _unwritten = {.DeleteAllFirst = true};
+        commit();
+    }
+
+private:
+    void setAside(const std::string& problem) {
+        const auto aside = Database::SetAside(_path);
+        _isUntouchable = !aside;
+        logging::Warning("{} cannot be read ({}). {}", _path.string(), problem,
+                         aside ? "It is kept as " + aside->filename().string() + "." : "It is left as it is.");
+        stores::TellPlayer("Your saved game could not be read. It has been kept, and a new one begins.");
+    }
+
+    void commit() {
+        const std::optional<std::string> problem = tryWrite();
+        if (!problem || _retrying.IsRunning()) return;
+        logging::Error("{} cannot be written ({}). The changes are kept in memory.", _path.string(), *problem);
+        _retrying = retry();
+        stores::TellPlayer("Your progress cannot be saved right now. Is the disk full or read-only?");
+    }
+
+    Task retry() {
+        do {
+            co_await RealDelay(kRetrySeconds);
+        } while (tryWrite());
+        logging::Info("{} is being written again.", _path.string());
+    }
+
+    /// Gives the problem, if there is one.
+    std::optional<std::string> tryWrite() {
+        if (_unwritten.Empty()) return std::nullopt;
+        if (_isUntouchable) return "an unreadable file is in the way";
+        try {
+            if (!_database) _database.emplace(_path, Database::Access::ReadWrite);
+            _database->Write(_unwritten);
+            _unwritten = {};
+            return std::nullopt;
+        } catch (const DatabaseError& error) {
+            // A connection stays read-only for good once it has been opened so.
+            _database.reset();
+            return error.what();
+        }
+    }
+
+    const std::filesystem::path _path;
+    std::optional<Database> _database;
+    stores::Changes _unwritten;
+    Task _retrying;
+    bool _isUntouchable = false;
+};
+
+Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file)) {
+    for (const auto& [key, json] : _file->Read()) {
+        try {
+            _values[key] = ParseJson(json);
+        } catch (const ContentError& error) {
+            warnOfShape(key, error);
+        }
+    }
+}
+
+Store::~Store() = default;
+
+const Node* Store::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
+void Store::Delete(std::string_view key) {
+    _values.erase(std::string(key));
+    _file->Write(key, std::nullopt);
+}
+
+void Store::DeleteAll() {
+    _values.clear();
+    _file->DeleteAll();
+}
+
+void Store::put(std::string_view key, const Node& value) {
+    std::string json = ToJson(value);
+    if (json == "null" && value.IsNumber()) {
+        return logging::Warning("\"{}\" keeps its saved value: the new one is not a finite number.", key);
+    }
+    if (const Node* old = Find(key); old && ToJson(*old) == json) return;
+    _values[std::string(key)] = value;
+    _file->Write(key, std::move(json));
+}
+
+void Store::warnOfShape(std::string_view key, const ContentError& error) const {
+    if (!_misshapen.emplace(key).second) return;
+    logging::Warning("The saved value \"{}\" reads as its default: {}", key, error.what());
+}
