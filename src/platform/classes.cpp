@@ -1,5 +1,6 @@
 #include "platform/camera.h"
 #include "platform/audio.h"
+#include "platform/animator.h"
 #include "platform/class_registry.h"
 #include "platform/container.h"
 #include "platform/mesh.h"
@@ -8,4 +9,5 @@ void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<SceneBinding>();
     classes.Add<Mesh, Camera, Portrait, Skybox>();
     classes.Add<AudioSource>();
+    classes.Add<Animator>();
 }

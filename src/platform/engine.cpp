@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/animator.h"
 #include "platform/chance.h"
 #include "platform/class_registry.h"
 #include "platform/core/engine_settings.h"
@@ -9,6 +10,7 @@
 #include "platform/core/step_motion.h"
 #include "platform/core/world.h"
 #include "platform/logging.h"
+#include "platform/tween.h"
 
 namespace {
 
@@ -45,7 +47,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-ClassRegistry& Engine::Classes() { return AppState<ClassRegistry>(); }
+ClassRegistry& Engine::Classes() {
+    return AppState<ClassRegistry>();
+}
 
 void Engine::Start(const std::string& scene) {
     runHooks(_beforeFirstScene);
@@ -68,7 +72,8 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     world.RunUpdates();
     scheduler.RunDue(Scheduler::Moment::AfterUpdates);
 
-    // TWEENS, ANIMATORS
+    tween::Update();
+    animation::Update();
 
     Redraw([&] {
         world.RunLateUpdates();
