@@ -33,7 +33,7 @@ protected:
 TEST_F(AnimatorTest, KeysAreOffsetsFromTheRestPose) {
     Play(R"({states: {wave: {length: 2, ease: Linear, parts: {
         Arm: {move: [[0, 0, 0], [4, 8, 0]], turn.x: [0, 180], scale: [1, 3, 1], active: {0: true, 0.75: false}},
-        ./Body: {move.z: [0, 8], shift: 0.25}, Tail?: {turn: [0, 9, 0]}}}}})");
+        ./Body: {move.z: [0, 8], shift: 0.25}, (Tail): {turn: [0, 9, 0]}}}}})");
     EXPECT_EQ(XAfter(1), 2);
     EXPECT_NEAR(Arm->LocalPosition().y, 4, 1e-3);
     EXPECT_NEAR(Arm->Up().x, 1, 1e-3);

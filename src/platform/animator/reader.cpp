@@ -14,6 +14,8 @@ ENUM_NAMES(Playback, Loop, Hold, Once)
 
 namespace {
 
+constexpr std::string_view kTimesAreFractions = "times are fractions of the length, from 0 to 1";
+
 template <class V>
 V read(const Node& node) {
     return detail::ReadValue<V>(node, {});
@@ -61,7 +63,7 @@ Curve readCurve(const Node& node, Channels channels, int axis, std::optional<Eas
 
     std::vector<Curve::Key> keys = Curve::ReadKeys(node, number);
     for (Curve::Key& key : keys) {
-        if (key.Time < 0 || key.Time > 1) node.Fail("times are fractions of the length, from 0 to 1");
+        if (key.Time < 0 || key.Time > 1) node.Fail(kTimesAreFractions);
         if (!key.Arrival) key.Arrival = channels.First == Channel::Active ? Ease::Step : ease;
     }
     return Curve(std::move(keys));
@@ -70,8 +72,9 @@ Curve readCurve(const Node& node, Channels channels, int axis, std::optional<Eas
 std::vector<Marker> readEvents(const Node& events) {
     std::vector<Marker> markers;
     for (const Node& member : events.AsMap()) {
-        const float phase = detail::KeyAsValue(member, false).AsFloat();
-        if (phase < 0 || phase > 1) member.Fail("times are fractions of the length, from 0 to 1");
+        std::istringstream key(member.Key());
+        float phase = 0;
+        if (!(key >> phase) || !key.eof() || phase < 0 || phase > 1) member.Fail(kTimesAreFractions);
         markers.push_back({phase, member.AsText()});
     }
     std::ranges::stable_sort(markers, {}, &Marker::Phase);
@@ -181,9 +184,10 @@ private:
         }
     }
 
+    /// A part in brackets, "(Tail)", may be missing.
     size_t partIndex(std::string path) {
-        const bool optional = path.ends_with('?');
-        if (optional) path.pop_back();
+        const bool optional = path.starts_with('(') && path.ends_with(')');
+        if (optional) path = path.substr(1, path.size() - 2);
         auto& parts = _controller.Parts;
         const size_t index = std::ranges::find(parts, path, &Part::Path) - parts.begin();
         if (index == parts.size()) parts.push_back({path});
