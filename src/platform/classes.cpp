@@ -4,9 +4,12 @@
 #include "platform/class_registry.h"
 #include "platform/container.h"
 #include "platform/mesh.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
 
 void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<SceneBinding>();
+    classes.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, WalkableArea, ParticleSystem>();
     classes.Add<Mesh, Camera, Portrait, Skybox>();
     classes.Add<AudioSource>();
     classes.Add<Animator>();

@@ -10,6 +10,8 @@
 #include "platform/core/step_motion.h"
 #include "platform/core/world.h"
 #include "platform/logging.h"
+#include "platform/particles.h"
+#include "platform/physics/frame.h"
 #include "platform/tween.h"
 
 namespace {
@@ -78,7 +80,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     Redraw([&] {
         world.RunLateUpdates();
 
-        // PARTICLES
+        particles::Advance();
 
         // LAYOUT
 
@@ -86,6 +88,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     });
 
     scheduler.RunDue(Scheduler::Moment::EndOfFrame);
+    physics::StartSweeps();
     world.DestroyDoomed();
     scheduler.DropStopped();
 }
@@ -112,9 +115,9 @@ void Engine::runPhysicsSteps() {
     while (AppState<FrameClock>().TakePhysicsStep()) {
         motion.BeginStep();
         World::Current().RunPhysicsSteps();
-        // RIGID BODIES
+        physics::MoveBodies();
         motion.EndStep();
-        // CONTACTS
+        physics::ReportContacts();
         AppState<Scheduler>().RunDue(Scheduler::Moment::PhysicsStep);
     }
 }

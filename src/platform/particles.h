@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/chance.h"
@@ -51,8 +50,8 @@ public:
     float Radius = 0;
     float Spread = 25;
     Vec3 BoxSize{1};
-    /// Self: particles move with the object. World: they stay behind.
-    Space MovesIn = Space::World;
+    /// The particles move with the object in place of staying behind in the world.
+    bool IsLocal = false;
 
     Vec2 Life{1};
     Vec2 Speed{1};

@@ -81,7 +81,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("UseUnscaledTime", &Self::UseUnscaledTime).Add("EmissionRate", &Self::EmissionRate);
     fields.Add("Bursts", &Self::Bursts).Add("MaxParticles", &Self::MaxParticles);
     fields.Add("Shape", &Self::Shape).Add("Radius", &Self::Radius).Add("Spread", &Self::Spread);
-    fields.Add("BoxSize", &Self::BoxSize).Add("MovesIn", &Self::MovesIn);
+    fields.Add("BoxSize", &Self::BoxSize).Add("IsLocal", &Self::IsLocal);
     fields.Add("Life", &Self::Life).Add("Speed", &Self::Speed).Add("Size", &Self::Size).Add("Spin", &Self::Spin);
     fields.Add("Gravity", &Self::Gravity).Add("Drag", &Self::Drag).Add("Colors", &Self::Colors);
     fields.Add("TintOverLife", &Self::TintOverLife).Add("AlphaOverLife", &Self::AlphaOverLife);
@@ -108,8 +108,8 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::AppendSprites(std::vector<ParticleSprite>& sprites) const {
-    const Mat4 toWorld = MovesIn == Space::Self ? Object().WorldMatrix() : Mat4(1);
-    const float scale = MovesIn == Space::Self ? meanScale(Object()) : 1;
+    const Mat4 toWorld = IsLocal ? Object().WorldMatrix() : Mat4(1);
+    const float scale = IsLocal ? meanScale(Object()) : 1;
     for (const Particle& particle : _particles) {
         const float share = particle.Age / particle.Life;
         Color tint = particle.Tint * overLife(TintOverLife, share, Color());
@@ -148,7 +148,7 @@ void ParticleSystem::advance(float seconds, Dice& dice) {
 }
 
 void ParticleSystem::moveParticles(float seconds) {
-    const Vec3 up = MovesIn == Space::Self ? glm::conjugate(Object().Rotation()) * kUp : kUp;
+    const Vec3 up = IsLocal ? glm::conjugate(Object().Rotation()) * kUp : kUp;
     const Vec3 fall = up * (-Gravity * seconds);
     const float kept = std::exp(-Drag * seconds);
     for (Particle& particle : _particles) {
@@ -187,7 +187,7 @@ ParticleSystem::Particle ParticleSystem::makeParticle(Dice& dice) const {
                       .Angle = Spin == Vec2(0) ? 0 : dice.Between(0, 360),
                       .Spin = drawFrom(Spin, dice),
                       .Tint = Colors.empty() ? Color() : Colors[dice.Int(0, static_cast<int>(Colors.size()))]};
-    if (MovesIn == Space::World) {
+    if (!IsLocal) {
         particle.Scale = meanScale(Object());
         particle.Position = Object().ToWorld(particle.Position);
         particle.Velocity = Object().Rotation() * particle.Velocity * particle.Scale;
@@ -198,7 +198,7 @@ ParticleSystem::Particle ParticleSystem::makeParticle(Dice& dice) const {
 void ParticleSystem::collide() {
     std::vector<Ref<SceneObject>> struck;
     std::erase_if(_particles, [&](const Particle& particle) {
-        const Vec3 at = MovesIn == Space::Self ? Object().ToWorld(particle.Position) : particle.Position;
+        const Vec3 at = IsLocal ? Object().ToWorld(particle.Position) : particle.Position;
         const Collider* solid = physics::Simulation::Current().SolidAt(at, Object());
         if (solid && std::ranges::count(struck, Ref(solid->Object())) == 0) struck.push_back(solid->Object());
         return solid != nullptr;

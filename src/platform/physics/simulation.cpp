@@ -1,6 +1,7 @@
 #include "platform/physics/simulation.h"
 
 #include "platform/app_state.h"
+#include "platform/physics/frame.h"
 
 namespace physics {
 
@@ -93,7 +94,8 @@ void Simulation::readColliders() {
 void Simulation::read(Proxy& proxy) {
     const Collider& collider = *proxy.Owner;
     SceneObject& object = collider.Object();
-    const Proxy::Reading now{object.WorldStamp(), object.Layer(), collider.IsTrigger, collider.Center, collider.outline()};
+    const Proxy::Reading now{object.WorldStamp(), object.Layer(), collider.IsTrigger, collider.Center,
+                             collider.outline()};
     if (now == proxy.Seen) return;
     proxy.Seen = now;
     proxy.Shape = collider.volume();
@@ -113,6 +115,18 @@ void Simulation::rereadBelow(const RigidBody& body) {
     for (const Ref<Collider>& collider : body.Object().GetComponentsInChildren<Collider>()) {
         if (collider->_proxy) collider->_proxy->Seen.Stamp = collider->Object().WorldStamp() - 1;
     }
+}
+
+void MoveBodies() {
+    if (Simulation* simulation = FindSeam<Simulation>()) simulation->MoveBodies();
+}
+
+void ReportContacts() {
+    if (Simulation* simulation = FindSeam<Simulation>()) simulation->ReportContacts();
+}
+
+void StartSweeps() {
+    if (Simulation* simulation = FindSeam<Simulation>()) simulation->StartSweeps();
 }
 
 std::vector<RayHit> Raycast(Vec3 start, Vec3 direction, float length, uint32_t layerMask) {

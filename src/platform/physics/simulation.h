@@ -15,7 +15,6 @@ public:
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
 
-    /// The frame calls these: the first two in each physics step, the last when nothing more will move.
     void MoveBodies();
     void ReportContacts();
     void StartSweeps();
