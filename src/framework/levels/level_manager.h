@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/service.h"
+#include "platform/task.h"
+
+class CalendarLevelRepository;
+class LevelLoader;
+class SignalBus;
+struct DebugOptionsLoadLevelSignal;
+
+namespace Corvane {
+
+class GameManager;
+class LevelPrefab;
+class SaveManager;
+
+class LevelContainerData : public Asset {
+public:
+    static void Describe(Fields<LevelContainerData>& fields);
+
+    /// Only the count matters: the regular levels are numbered from 1 to it.
+    std::vector<std::string> Levels;
+    /// Where the level writer puts its files, within the content folder.
+    std::string folderPath = "resources/Levels/JSON";
+};
+
+/// Decides which level comes next and has it built. A build waits for the old level to be gone, so the new one is
+/// announced in a later frame; of several requests in that time, the last is built.
+class LevelManager : public Service {
+public:
+    static constexpr const char* KEY_LEVEL = "Level";
+    static constexpr const char* KEY_ENDLESS_LEVEL = "EndlessLevel";
+    /// A calendar level's file is numbered by its day plus this.
+    static constexpr int kCalendarLevelBase = 1000;
+
+    void Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager);
+    void Initialize() override;
+
+    /// Goes on to the next level; after the last, to a random earlier one.
+    void LoadLevel();
+    /// Jumps to a level number and saves it. False when that is no regular level: beyond the last a random one is
+    /// built, and below 1 nothing happens.
+    bool LoadLevel(int levelIndex);
+    void RestartLevel();
+
+    /// Rebuilds the current regular level.
+    void CreateLevel() { CreateLevel(_currentLevelIndex); }
+    /// Leaves the level numbers as they are.
+    void CreateLevel(int index);
+    /// Builds a day's level and starts its run. Returns the day used: a random one when `day` has no level.
+    int CreateCalendarLevel(int day);
+    /// These build as soon as someone else has removed the current level.
+    void CreateNewLevel() { CreateNewLevel(_currentLevelIndex); }
+    void CreateNewLevel(int index);
+
+    /// The number of the regular level's file.
+    int GetActiveLevelIndex() const { return _currentLevelIndex; }
+    /// The number that the player sees; it never wraps.
+    int GetEndlessLevelIndex() const { return _endlessLevelIndex; }
+    /// Both are empty between two levels.
+    Ref<LevelPrefab> GetActiveLevelPrefab() const { return _currentLevel; }
+    Ref<SceneObject> GetActiveLevelObject() const;
+    Ref<LevelContainerData> GetLevelContainer() const { return _levelContainer; }
+    Ref<CalendarLevelRepository> GetCalendarRepository() const { return _calendarRepository; }
+
+    Ref<::LevelLoader> LevelLoader() const { return _levelLoader; }
+    void SetLevelLoader(Ref<::LevelLoader> levelLoader) { _levelLoader = levelLoader; }
+
+private:
+    int levelCount() const { return static_cast<int>(_levelContainer->Levels.size()); }
+    int pickRandomLevel() const;
+    void loadSavedNumbers();
+    void moveTo(int levelIndex, int endlessLevelIndex);
+    void onDebugLoadLevel(const DebugOptionsLoadLevelSignal& signal);
+    Task buildWhenClear(int id, bool isCalendarLevel, CancelToken token);
+
+    Ref<SignalBus> _signalBus;
+    Ref<SaveManager> _saveManager;
+    Ref<GameManager> _gameManager;
+    Ref<::LevelLoader> _levelLoader;
+    Ref<LevelContainerData> _levelContainer;
+    Ref<CalendarLevelRepository> _calendarRepository;
+    Ref<LevelPrefab> _currentLevel;
+    CancelSource _pendingBuild;
+    int _currentLevelIndex = 1;
+    int _endlessLevelIndex = 1;
+};
+
+}  // namespace Corvane

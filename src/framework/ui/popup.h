@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/component.h"
+
+class CanvasGroup;
+
+namespace Corvane {
+
+/// Base of popups: shown at once, hidden with a fade. Set a popup up in OnInit, which runs before its first OnShow
+/// even when the popup starts inactive; an override of OnCreate must call Init.
+class IPopup : public Component {
+public:
+    static void Describe(Fields<IPopup>& fields);
+
+    void Init();
+    /// `onHide` replaces any earlier callback and runs each time the popup has gone. A running fade is called off.
+    void Show(std::function<void()> onHide = {});
+    /// Stops taking input at once, then fades in unscaled time and deactivates the object.
+    void Hide(float delay = 0);
+    /// Fades in scaled time, but stays active and counts as shown.
+    void HideAlpha();
+    void HideWithoutAnim();
+
+    bool IsShown() const { return _isShow; }
+
+protected:
+    void OnCreate() override { Init(); }
+
+    virtual void OnInit() {}
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+
+    /// The one on the popup's own object, unless content names another.
+    Ref<CanvasGroup> canvasGroup;
+
+private:
+    void setTakesInput(bool takesInput);
+    void reportHidden();
+
+    std::function<void()> _onHide;
+    bool _isInit = false;
+    bool _isShow = false;
+};
+
+}  // namespace Corvane
