@@ -215,6 +215,10 @@ void Switch(unsigned capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
 }
 
+void Finish() {
+    glFinish();
+}
+
 bool IsCpuRasteriser() {
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = text ? text : "";

@@ -142,6 +142,9 @@ private:
 /// Enables or disables a capability.
 void Switch(unsigned capability, bool isOn);
 
+/// Waits until everything asked for has been drawn.
+void Finish();
+
 /// Whether the current context draws without a GPU.
 bool IsCpuRasteriser();
 

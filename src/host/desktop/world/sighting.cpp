@@ -1,7 +1,8 @@
 #include "host/desktop/world/sighting.h"
 
+#include "host/desktop/world/particle_flakes.h"
 #include "platform/mesh.h"
-#include "platform/scene.h"
+#include "platform/particles.h"
 
 namespace {
 
@@ -70,6 +71,9 @@ Sighting LookAtWorld(const View& view, uint32_t layerMask) {
     Mesh::Running().ForEach([&](const Mesh& mesh) {
         if (isOn(mesh, layerMask)) sighting.Add(mesh, view);
     });
+    for (const ParticleSystem* system : particles::Visible()) {
+        if (isOn(*system, layerMask)) AppendFlakes(sighting.Particles, *system, view);
+    }
     sighting.Sort();
     return sighting;
 }

@@ -1,0 +1,80 @@
+#include "host/desktop/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "host/desktop/world/picture_studio.h"
+#include "platform/camera.h"
+#include "platform/canvas/drawing.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr int kSamples = 4;
+
+void clearToBlack() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+class Renderer::Workings {
+public:
+    explicit Workings(int samples) : _samples(samples) {}
+
+    void Draw() {
+        const IVec2 size = glm::max(IVec2(screen::Size()), 1);
+        if (Target.Size() != size) Target = gl::Framebuffer(size, _samples);
+        drawWorld();
+        for (const canvas::ScreenLayer& layer : canvas::DrawScreen())
+            _canvas.PaintScreen(layer.Items, layer.Size, size);
+        Triangles = _world.EndFrame() + _canvas.TakeTriangleCount();
+    }
+
+    gl::Framebuffer Target{IVec2(1)};
+    int Triangles = 0;
+
+private:
+    void drawWorld() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) {
+            Target.Bind();
+            clearToBlack();
+            Target.Resolve();
+            return;
+        }
+        const View view(*camera, Target.Size());
+        _world.Paint(Target, view, LookAtWorld(view, camera->LayerMask()), WorldPainter::Backdrop::Sky,
+                     canvas::DrawWorld(view.Eye, view.Rotation, view.Light.Haze.y));
+    }
+
+    int _samples;
+    CanvasPainter _canvas{[this](const Sprite& sprite, IVec2 pixels) { return _studio.TextureOf(sprite, pixels); }};
+    WorldPainter _world{_canvas};
+    PictureStudio _studio{_world, _samples};
+};
+
+Renderer::Renderer(Multisampling multisampling)
+    : _workings(std::make_unique<Workings>(multisampling == Multisampling::Always || !gl::IsCpuRasteriser() ? kSamples
+                                                                                                            : 1)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    _workings->Draw();
+}
+
+void Renderer::Present(IVec2 origin, IVec2 size) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clearToBlack();
+    _workings->Target.CopyToWindow(origin, size);
+}
+
+Bitmap Renderer::ReadPixels() const {
+    const gl::Framebuffer& target = _workings->Target;
+    return {target.Size().x, target.Size().y, target.ReadPixels()};
+}
+
+int Renderer::Triangles() const {
+    return _workings->Triangles;
+}

@@ -1,0 +1,122 @@
+#include "host/desktop/renderer.h"
+
+#include "host/desktop/font_metrics.h"
+#include "host/desktop/gl_context.h"
+#include "platform/screen.h"
+#include "support/engine_test.h"
+
+namespace {
+
+const Vec3 kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kWhite(255);
+
+MATCHER_P(Shows, expected, testing::PrintToString(std::vector{expected.r, expected.g, expected.b})) {
+    *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return glm::distance(arg, expected) < 12;
+}
+
+/// The camera looks down the track from the origin under a blue sky. Ten units ahead, a unit is ten pixels.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        UseFontMetrics();
+        screen::SetDeviceSize(200, 200);
+        Build(R"(components:
+          Camera: {fov: 90, layers: [Default]}
+          Skybox: {sky: {zenith: "#0000FF", horizon: "#0000FF", nadir: "#0000FF", haze: [20, 40], shadow: "#808080"}})");
+    }
+
+    void Add(const std::string& place, const std::string& mesh) {
+        Build("{" + place + ", components: {Mesh: {" + mesh + "}}}");
+    }
+
+    void Draw() {
+        App->Frame(1.0 / 60, [this] { Painter.Draw(); });
+        _picture = Painter.ReadPixels();
+    }
+
+    /// Counted right and up from the middle.
+    Vec3 Pixel(int x, int y) const {
+        const uint8_t* rgba = &_picture.Rgba.at(4 * ((100 - y) * _picture.Width + 100 + x));
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    GlContext Context = GlContext::Offscreen();
+    Renderer Painter{Renderer::Multisampling::Always};
+
+private:
+    Bitmap _picture;
+};
+
+TEST_F(RendererTest, ShowsOutsidesTheRightWayRoundEvenWhenMirrored) {
+    const std::string cored = R"(parts: [{shape: box, size: 3, color: "#FF0000"}, {shape: box, color: "#00FF00"}])";
+    Add("at: [5, 5, 10]", cored);
+    Add("at: [-5, -5, 10], scale: [-1, 1, 1]", cored);
+    Draw();
+    EXPECT_THAT(Pixel(50, 50), Shows(kRed));
+    EXPECT_THAT(Pixel(-50, -50), Shows(kRed));
+    EXPECT_THAT(Pixel(-50, 50), Shows(kBlue));
+}
+
+TEST_F(RendererTest, SpendsNoTrianglesOnWhatCannotBeSeen) {
+    Draw();
+    const int skyOnly = Painter.Triangles();
+    for (const char* place : {"at: [0, 0, -5]", "at: [20, 0, 10]", "at: [0, 0, 45]", "at: [0, 0, 5], scale: 0",
+                              "at: [0, 0, 5], layer: Preview", "at: [0, 0, 5], active: false"}) {
+        Add(place, "shape: box");
+    }
+    Add("at: [0, 0, 30]", R"(shape: box, size: [9, 9, 0.1], color: "#FF0000")");
+    Draw();
+    EXPECT_EQ(Painter.Triangles(), skyOnly + 12);
+    EXPECT_THAT(Pixel(0, 0), Shows((kRed + kBlue) / 2.0f));
+}
+
+TEST_F(RendererTest, ALabelIsClearOfItsOwnPanelAndTintedByANearerOne) {
+    Add("at: [0, 0, 10]", R"(shape: box, size: [18, 18, 0.1], color: "#FF000080")");
+    Add("at: [4, 0, 8]", R"(shape: box, size: [8, 18, 0.1], color: "#00FF0080")");
+    Build("{at: [0, 0, 10], rect: {size: [10, 2]}, components: {Canvas: {world: true}, Image: {}}}");
+    Draw();
+    EXPECT_THAT(Pixel(-30, 0), Shows(kWhite));
+    EXPECT_THAT(Pixel(30, 0), Shows((kWhite + kGreen) / 2.0f));
+    EXPECT_THAT(Pixel(30, 50), Shows((kRed + kBlue) / 4.0f + kGreen / 2.0f));
+}
+
+TEST_F(RendererTest, DrawsPatternsCutoffsShadowsAndParticles) {
+    Add("at: [-5, 5, 10]", R"(shape: box, size: [8, 4, 0.1], material:
+        {pattern: bands, pattern_color: "#FF0000", along: [1, 0, 0], period: 4, offset: [2, 0, 0]})");
+    Add("at: [5, 5, 10]", "shape: box, size: [4, 4, 0.1], material: {cutoff: 0}");
+    Add("at: [0, -5, 10]", "shape: quad, size: 19");
+    Add("at: [0, -4.9, 10]", "shape: box, size: 0.2, shadow: 8, shadow_height: -5");
+    Build(R"({at: [0, 0, 10], components: {ParticleSystem:
+        {PlayOnEnable: true, Bursts: [{Count: 1}], Speed: 0, Size: 2, Colors: ["#00FF00"]}}})");
+    Draw();
+    EXPECT_THAT(Pixel(-50, 50), Shows(kWhite));
+    EXPECT_THAT(Pixel(-30, 50), Shows(kRed));
+    EXPECT_THAT(Pixel(50, 40), Shows(kWhite));
+    EXPECT_THAT(Pixel(50, 60), Shows(kBlue));
+    EXPECT_THAT(Pixel(6, -50), Shows(kWhite / 2.0f));
+    EXPECT_THAT(Pixel(60, -50), Shows(kWhite));
+    EXPECT_THAT(Pixel(0, 0), Shows(kGreen));
+}
+
+TEST_F(RendererTest, CanvasesShowModelsAndCamerasOnAClearBackground) {
+    WriteContent(
+        "templates/ball.yaml",
+        R"({at: [30, 2, 1], components: {Mesh: {shape: sphere, size: 0.2, color: "#FF0000", glow: 1, material: {gloss: 0}}}})");
+    Build("components: {Camera: {picture: side, fov: 90, layers: [Preview]}}");
+    Add("at: [0, 1, 2], layer: Preview", R"(shape: box, size: [4, 2, 0.1], color: "#00FF00")");
+    Build(R"(
+components: {Canvas: {}}
+children:
+  - {name: Model, rect: {size: 100, pos: [-50, 0]}, components: {Image: {sprite: "model:templates/ball"}}}
+  - {name: Side, rect: {size: 100, pos: [50, 0]}, components: {Image: {sprite: "camera:side"}}}
+  - {name: Missing, rect: {size: 100}, components: {Image: {sprite: "model:templates/missing"}}})");
+    Draw();
+    Draw();
+    EXPECT_THAT(Pixel(-50, 42), Shows(kRed));
+    EXPECT_THAT(Pixel(-92, 42), Shows(kBlue));
+    EXPECT_THAT(Pixel(50, 25), Shows(kGreen));
+    EXPECT_THAT(Pixel(50, -25), Shows(kBlue));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("templates/missing")));
+}
+
+}  // namespace
