@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/enum_names.h"
+
+/// The kinds of sound. None is the kind of the fallback clip.
+enum class AudioClipType {
+    None = 0,
+    AddRopeInGame = 1,
+    ButtonAddRope = 2,
+    MergeRope = 3,
+    Fire = 4,
+    HitToGate = 5,
+    PassInGate = 6,
+    HitToObstacle = 7,
+    HitToStickCollectable = 20,
+    HitToBallCollectable = 21,
+    HitToConeCollectable = 22,
+    HitToCharCollectable = 23,
+    HitToWatermelonCollectable = 24,
+    HitToSphereCollectable = 25,
+    ExplodeEndLevelBox = 26,
+    SentToConveyor = 30,
+    GameOver = 31,
+    CalenderLevelSucc = 32,
+    CalenderLevelFail = 33,
+    MoneyAdded = 34,
+    PlayerJump = 36,
+    CollectMoneyOnGround = 37,
+    DefaultButtonClick = 100,
+    ButtonNoThanks = 101,
+    ButtonRewards = 102,
+    ButtonRewardsSucc = 103,
+    ButtonTabMenuItem = 104,
+    ButtonShopItemPreview = 105,
+    ButtonShopItemSelected = 106,
+    ButtonUpgradeDefault = 108,
+    ButtonUpgradeReward = 109,
+    ButtonUpgradeRewardSucc = 110,
+    RopePassClaimFree = 111,
+    RopePassClaimPaid = 112,
+    MoneyboxMoneyTransfer = 151,
+    PopupOpenUnlockReward = 152,
+    RewardedProgressUnlock = 153,
+    RewardedFinish = 154,
+};
+ENUM_NAMES(AudioClipType, None, AddRopeInGame, ButtonAddRope, MergeRope, Fire, HitToGate, PassInGate, HitToObstacle, HitToStickCollectable, HitToBallCollectable, HitToConeCollectable, HitToCharCollectable, HitToWatermelonCollectable, HitToSphereCollectable, ExplodeEndLevelBox, SentToConveyor, GameOver, CalenderLevelSucc, CalenderLevelFail, MoneyAdded, PlayerJump, CollectMoneyOnGround, DefaultButtonClick, ButtonNoThanks, ButtonRewards, ButtonRewardsSucc, ButtonTabMenuItem, ButtonShopItemPreview, ButtonShopItemSelected, ButtonUpgradeDefault, ButtonUpgradeReward, ButtonUpgradeRewardSucc, RopePassClaimFree, RopePassClaimPaid, MoneyboxMoneyTransfer, PopupOpenUnlockReward, RewardedProgressUnlock, RewardedFinish)
