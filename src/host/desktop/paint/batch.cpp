@@ -21,9 +21,10 @@ void main() {
     vec3 tint = mix(aTint.rgb, vec3(dot(aTint.rgb, vec3(0.3, 0.55, 0.15))), aEdgeAndGrey.w);
     vTint = vec4(tint, 1.0) * aTint.a;
 #if defined(TONED)
-    // The deep shade gains saturation as it darkens, so that amber turns to rust and not to olive.
+    // The deep shade gains saturation as it darkens, a pale colour most of all: amber turns to rust and cream to tan.
     float peak = max(max(tint.r, tint.g), max(tint.b, 0.001));
-    vExtra = pow(max(tint / peak, 0.001), vec3(1.7)) * peak * 0.76 * aTint.a;
+    float pale = pow(max(min(min(tint.r, tint.g), tint.b) / peak, 0.001), 3.0);
+    vExtra = pow(max(tint / peak, 0.001), vec3(mix(1.6, 5.5, pale))) * peak * mix(0.76, 0.88, pale) * aTint.a;
 #elif defined(PLAIN)
     vExtra = aEdgeAndGrey.www;
 #else

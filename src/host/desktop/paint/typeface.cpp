@@ -19,6 +19,7 @@ constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoj
 constexpr int kEmojiFontSize = 109;
 /// Room between letters for their outlines, in ems.
 constexpr float kTracking = 0.015f;
+constexpr float kWordSpacing = 0.05f;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -138,7 +139,7 @@ const Typeface::Letter& Typeface::lookUp(char32_t code) const {
     }
     int advance = 0;
     TTF_GlyphMetrics32(letter.From, letter.Code, nullptr, nullptr, nullptr, nullptr, &advance);
-    letter.Advance = float(advance) / kPixelsPerEm;
+    letter.Advance = float(advance) / kPixelsPerEm + (letter.Code == ' ' ? kWordSpacing : 0);
     return _letters[code] = letter;
 }
 
