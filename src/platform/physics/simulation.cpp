@@ -52,6 +52,7 @@ void Simulation::ReportContacts() {
     // What a sweep only passed through is left behind in the next step, even if nothing moves again.
     for (Proxy* proxy : _changed) proxy->HasChanged = proxy->Travel != Vec3(0);
     _contacts.Report();
+    StartSweeps();
 }
 
 void Simulation::StartSweeps() {

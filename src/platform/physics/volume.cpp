@@ -31,21 +31,44 @@ glm::vec3 closestOnCore(const Volume& volume, glm::vec3 point) {
     return clamped == local ? point : volume.Center + volume.Rotation * clamped;
 }
 
-/// The nearest points of the two cores; one and the same point when they overlap.
-std::pair<glm::vec3, glm::vec3> nearestOnCores(const Volume& first, const Volume& second) {
-    if (first.Core == glm::vec3(0)) return {first.Center, closestOnCore(second, first.Center)};
-    if (second.Core == glm::vec3(0)) return {closestOnCore(first, second.Center), second.Center};
+float coreReachAlong(const Volume& volume, glm::vec3 direction) {
+    return glm::dot(glm::abs(glm::conjugate(volume.Rotation) * direction), volume.Core);
+}
 
+struct Nearest {
+    glm::vec3 OnFirst, OnSecond;
+};
+
+Nearest searchCores(const Volume& first, const Volume& second, const btVector3& guess) {
     // Measured from the first volume, so that precision does not fade far down the track.
     const CoreShape a(first.Core), b(second.Core);
     btGjkEpaSolver2::sResults found;
     if (!btGjkEpaSolver2::Distance(&a, poseAt({}, first.Rotation), &b,
-                                   poseAt(second.Center - first.Center, second.Rotation), {0, 0, 1}, found)) {
+                                   poseAt(second.Center - first.Center, second.Rotation), guess, found)) {
         const glm::vec3 shared = closestOnCore(second, closestOnCore(first, second.Center));
         return {shared, shared};
     }
     const auto world = [&](const btVector3& at) { return first.Center + glm::vec3(at.x(), at.y(), at.z()); };
     return {world(found.witnesses[0]), world(found.witnesses[1])};
+}
+
+/// One and the same point when the cores overlap.
+Nearest nearestOnCores(const Volume& first, const Volume& second) {
+    if (first.Core == glm::vec3(0)) return {first.Center, closestOnCore(second, first.Center)};
+    if (second.Core == glm::vec3(0)) return {closestOnCore(first, second.Center), second.Center};
+
+    // Now and then the search stops short. It has not when the cores leave the whole gap that it found clear.
+    Nearest nearest;
+    for (const btVector3& guess : {btVector3(0, 0, 1), btVector3(1, -1, -1), btVector3(-1, 1, -1)}) {
+        nearest = searchCores(first, second, guess);
+        const float apart = glm::distance(nearest.OnFirst, nearest.OnSecond);
+        if (apart <= kTouching) break;
+        const glm::vec3 normal = (nearest.OnFirst - nearest.OnSecond) / apart;
+        const float clear = glm::dot(first.Center - second.Center, normal) - coreReachAlong(first, normal) -
+                            coreReachAlong(second, normal);
+        if (apart - clear <= 2 * kTouching) break;
+    }
+    return nearest;
 }
 
 /// The face of `volume` through which `point` would leave soonest.
