@@ -87,7 +87,7 @@ TEST_F(RendererTest, DrawsPatternsCutoffsShadowsAndParticles) {
     Add("at: [0, -5, 10]", "shape: quad, size: 19");
     Add("at: [0, -4.9, 10]", "shape: box, size: 0.2, shadow: 8, shadow_height: -5");
     Build(R"({at: [0, 0, 10], components: {ParticleSystem:
-        {PlayOnEnable: true, Bursts: [{Count: 1}], Speed: 0, Size: 2, Colors: ["#00FF00"]}}})");
+        {PlayOnEnable: true, Bursts: [{Count: 1}], Look: Puff, Speed: 0, Size: 2, Colors: ["#00FF00"]}}})");
     Draw();
     EXPECT_THAT(Pixel(-50, 50), Shows(kWhite));
     EXPECT_THAT(Pixel(-30, 50), Shows(kRed));

@@ -13,8 +13,8 @@ Flake flakeOf(const ParticleSprite& sprite, const ParticleSystem& system, const 
     Flake flake{sprite.Position, facing * kRight * half, facing * kUp * half,
                 sprite.Tint,     Flake::Outline::Disc,   system.IsAdditive};
     switch (system.Look) {
-        case ParticleLook::Dot: break;
-        case ParticleLook::Puff: flake.Shape = Flake::Outline::Glow; break;
+        case ParticleLook::Dot: flake.Shape = Flake::Outline::Glow; break;
+        case ParticleLook::Puff: break;
         case ParticleLook::Star: flake.Shape = Flake::Outline::Sparkle; break;
         case ParticleLook::Ring: flake.Shape = Flake::Outline::Ring; break;
         case ParticleLook::Confetti: {
