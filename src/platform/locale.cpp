@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -20,7 +21,7 @@
 namespace locale {
 namespace {
 
-using icu::number::Precision;
+constexpr int kAllDecimals = 999;
 
 /// Stands in for ICU's error argument and throws at the end of the statement that failed.
 class Checked {
@@ -59,15 +60,31 @@ icu::Locale localeNamed(std::string_view name) {
     return found;
 }
 
-struct Culture {
-    explicit Culture(std::string_view name)
-        : Locale(localeNamed(name)),
-          Numbers(icu::number::NumberFormatter::withLocale(Locale)
-                      .roundingMode(UNUM_ROUND_HALFUP)
-                      .sign(UNUM_SIGN_NEGATIVE)
-                      .grouping(UNUM_GROUPING_OFF)) {}
+struct NumberForm {
+    auto operator<=>(const NumberForm&) const = default;
 
-    /// Made on first use: it takes longer than everything else here together.
+    int FewestDecimals = 0;
+    int MostDecimals = 0;
+    UNumberGroupingStrategy Grouping = UNUM_GROUPING_OFF;
+};
+
+struct Culture {
+    explicit Culture(std::string_view name) : Locale(localeNamed(name)) {}
+
+    /// Kept, since a formatter is many times faster once it has been used a few times.
+    const icu::number::LocalizedNumberFormatter& Numbers(NumberForm form) {
+        const auto [entry, isNew] = _numbers.try_emplace(form);
+        if (isNew) {
+            entry->second = icu::number::NumberFormatter::withLocale(Locale)
+                                .precision(icu::number::Precision::minMaxFraction(form.FewestDecimals, form.MostDecimals))
+                                .roundingMode(UNUM_ROUND_HALFUP)
+                                .sign(UNUM_SIGN_NEGATIVE)
+                                .grouping(form.Grouping);
+        }
+        return entry->second;
+    }
+
+    /// Made on first use, to keep start-up short.
     const icu::SimpleDateFormat& Dates() {
         if (!_dates) {
             _dates.reset(static_cast<icu::SimpleDateFormat*>(
@@ -80,9 +97,9 @@ struct Culture {
     }
 
     icu::Locale Locale;
-    icu::number::LocalizedNumberFormatter Numbers;
 
 private:
+    std::map<NumberForm, icu::number::LocalizedNumberFormatter> _numbers;
     std::unique_ptr<icu::SimpleDateFormat> _dates;
 };
 
@@ -93,8 +110,8 @@ Culture& culture() {
     return *chosen;
 }
 
-std::string format(const icu::number::LocalizedNumberFormatter& form, double value) {
-    return printable(form.formatDouble(value, Checked()).toString(Checked()));
+std::string format(double value, NumberForm form) {
+    return printable(culture().Numbers(form).formatDouble(value, Checked()).toString(Checked()));
 }
 
 std::optional<double> readPlainNumber(std::string_view text) {
@@ -119,21 +136,13 @@ std::string OfDevice() {
     return icu::Locale::getDefault().getName();
 }
 
-std::string Fixed(double value, int decimals) {
-    return format(culture().Numbers.precision(Precision::fixedFraction(decimals)), value);
-}
+std::string Fixed(double value, int decimals) { return format(value, {decimals, decimals}); }
 
-std::string Trimmed(double value, int decimals) {
-    return format(culture().Numbers.precision(Precision::maxFraction(decimals)), value);
-}
+std::string Trimmed(double value, int decimals) { return format(value, {.MostDecimals = decimals}); }
 
-std::string Grouped(double value) {
-    return format(culture().Numbers.precision(Precision::integer()).grouping(UNUM_GROUPING_ON_ALIGNED), value);
-}
+std::string Grouped(double value) { return format(value, {.Grouping = UNUM_GROUPING_ON_ALIGNED}); }
 
-std::string Shortest(double value) {
-    return format(culture().Numbers.precision(Precision::unlimited()), value);
-}
+std::string Shortest(double value) { return format(value, {.MostDecimals = kAllDecimals}); }
 
 std::string Shortest(float value) {
     // Through its digits: widened as it is, 0.1f would show as 0.10000000149011612.

@@ -99,12 +99,12 @@ TEST_F(StoresTest, AGameKilledInMidWriteKeepsEveryCompletedWrite) {
     close(pipeEnds[1]);
     int completed = 0;
     while (read(pipeEnds[0], &completed, sizeof completed) > 0) {
-        if (completed == 700) kill(writer, SIGKILL);
+        if (completed == 1500) kill(writer, SIGKILL);
     }
     waitpid(writer, nullptr, 0);
     close(pipeEnds[0]);
 
-    ASSERT_GE(completed, 700);
+    ASSERT_GE(completed, 1500);
     for (int count = 1; count <= completed; ++count) {
         ASSERT_EQ(SaveFile().Load<std::vector<int>>(std::to_string(count)), std::vector(100, count));
     }

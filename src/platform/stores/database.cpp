@@ -8,6 +8,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kLongLogPages = 1000;
+
 /// Escapes every byte of the path, so that a "?" or "%" in a folder's name is not read as an option.
 std::string uriOf(const fs::path& file, Database::Access access) {
     std::string uri = "file:";
@@ -29,7 +31,7 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const fs::path& file, Access access) {
+Database::Database(const fs::path& file, Access access) : _file(file) {
     const int mode = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(uriOf(file, access).c_str(), &connection, mode | SQLITE_OPEN_URI, nullptr);
@@ -38,6 +40,17 @@ Database::Database(const fs::path& file, Access access) {
     if (access != Access::ReadWrite) return;
     run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    sqlite3_wal_hook(_connection.get(), &Database::onCommit, this);
+}
+
+// SQLite would move a long log into the file within the commit, and wait several frames for the disk.
+int Database::onCommit(void* database, sqlite3*, const char*, int logPages) {
+    Database& self = *static_cast<Database*>(database);
+    const bool isUnderWay = self._checkpoint.valid() && self._checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (logPages < kLongLogPages || isUnderWay) return SQLITE_OK;
+    // If it fails the log stays as it is, and the next commit tries again.
+    self._checkpoint = std::async(std::launch::async, [file = self._file] { Database(file, Access::ReadWrite).run("PRAGMA wal_checkpoint(PASSIVE)"); });
+    return SQLITE_OK;
 }
 
 std::optional<fs::path> Database::SetAside(const fs::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,7 @@ public:
     };
 
     Database(const std::filesystem::path& file, Access access);
+    Database(const Database&) = delete;
 
     /// Gives the file and its log a free name beside the old one, and returns that name; nothing when it cannot.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
@@ -55,12 +57,16 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
+    static int onCommit(void* database, sqlite3*, const char*, int logPages);
+
     void check(int result) const;
     void run(const char* sql);
     Statement prepare(const char* sql);
     void apply(const std::string& key, const std::optional<std::string>& value);
 
+    std::filesystem::path _file;
     std::unique_ptr<sqlite3, Close> _connection;
+    std::future<void> _checkpoint;
 };
 
 }  // namespace stores
