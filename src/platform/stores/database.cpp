@@ -9,6 +9,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLongLogPages = 1000;
+/// Enough for the instant in which our own checkpoint may hold the write lock.
+constexpr int kPatienceMilliseconds = 10;
 
 /// Escapes every byte of the path, so that a "?" or "%" in a folder's name is not read as an option.
 std::string uriOf(const fs::path& file, Database::Access access) {
@@ -38,6 +40,7 @@ Database::Database(const fs::path& file, Access access) : _file(file) {
     _connection.reset(connection);
     check(result);
     if (access != Access::ReadWrite) return;
+    sqlite3_busy_timeout(_connection.get(), kPatienceMilliseconds);
     run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     sqlite3_wal_hook(_connection.get(), &Database::onCommit, this);
@@ -46,10 +49,13 @@ Database::Database(const fs::path& file, Access access) : _file(file) {
 // SQLite would move a long log into the file within the commit, and wait several frames for the disk.
 int Database::onCommit(void* database, sqlite3*, const char*, int logPages) {
     Database& self = *static_cast<Database*>(database);
-    const bool isUnderWay = self._checkpoint.valid() && self._checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const bool isUnderWay =
+        self._checkpoint.valid() && self._checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     if (logPages < kLongLogPages || isUnderWay) return SQLITE_OK;
     // If it fails the log stays as it is, and the next commit tries again.
-    self._checkpoint = std::async(std::launch::async, [file = self._file] { Database(file, Access::ReadWrite).run("PRAGMA wal_checkpoint(PASSIVE)"); });
+    self._checkpoint = std::async(std::launch::async, [file = self._file] {
+        Database(file, Access::ReadWrite).run("PRAGMA wal_checkpoint(PASSIVE)");
+    });
     return SQLITE_OK;
 }
 
