@@ -1,6 +1,8 @@
-#include "platform/camera.h"
-#include "platform/audio.h"
 #include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/canvas/toast_view.h"
 #include "platform/class_registry.h"
 #include "platform/container.h"
 #include "platform/mesh.h"
@@ -9,6 +11,9 @@
 
 void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<SceneBinding>();
+    classes.Add<Rect, Canvas, CanvasScaler, CanvasGroup, Mask, Image, Label, EventSystem, ToastView>();
+    classes.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter>();
+    classes.Add<Button, ScrollView, Slider, Dropdown, TextInput>();
     classes.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, WalkableArea, ParticleSystem>();
     classes.Add<Mesh, Camera, Portrait, Skybox>();
     classes.Add<AudioSource>();

@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/animator.h"
+#include "platform/canvas/pointer.h"
+#include "platform/canvas/root.h"
 #include "platform/chance.h"
 #include "platform/class_registry.h"
 #include "platform/core/engine_settings.h"
@@ -9,6 +11,7 @@
 #include "platform/core/scheduler.h"
 #include "platform/core/step_motion.h"
 #include "platform/core/world.h"
+#include "platform/input.h"
 #include "platform/logging.h"
 #include "platform/particles.h"
 #include "platform/physics/frame.h"
@@ -68,7 +71,8 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     logging::Guarded(nullptr, [] { AppState<SceneLoader>().Advance(); });
     world.RunFirstFrames();
 
-    // INPUT
+    input::BeginFrame();
+    canvas::RoutePointer();
 
     runPhysicsSteps();
     world.RunUpdates();
@@ -82,7 +86,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
 
         particles::Advance();
 
-        // LAYOUT
+        canvas::UpdateLayout();
 
         if (draw) draw();
     });

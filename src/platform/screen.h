@@ -14,6 +14,16 @@ struct Area {
         return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
     }
     Area Intersection(const Area& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+    /// Edges count, so that a bare point can touch.
+    bool Touches(const Area& other) const { return Intersection(other).Contains(glm::max(Min, other.Min)); }
+    /// The upright bounds of what `matrix` makes of it.
+    Area Transformed(const Mat4& matrix) const {
+        const Vec2 center = matrix * Vec4(Center(), 0, 1);
+        const Vec2 reach = (glm::abs(Vec2(matrix[0])) * Size().x + glm::abs(Vec2(matrix[1])) * Size().y) / 2.0f;
+        return {center - reach, center + reach};
+    }
+
+    friend bool operator==(const Area&, const Area&) = default;
 };
 
 namespace screen {

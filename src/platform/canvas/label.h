@@ -43,7 +43,7 @@ private:
 
 namespace canvas {
 
-/// The running labels that are on no canvas.
+/// The running labels that were on no canvas when they were enabled or last changed parent.
 std::vector<Label*> WorldLabels();
 
 }  // namespace canvas

@@ -51,7 +51,8 @@ private:
 
     Edges _padding;
     Anchors _align;
-    std::vector<int> _activeChildIds;
+    /// The id of each child as last seen, or -1 for an inactive one.
+    std::vector<int> _childStates;
 };
 
 /// What rows and columns share.

@@ -51,7 +51,7 @@ public:
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 delta);
     Vec2 Size() const { return anchorSpan() + _sizeDelta; }
-    void SetSize(Vec2 size) { SetSizeDelta(size - anchorSpan()); }
+    void SetSize(Vec2 size);
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
 
@@ -73,7 +73,7 @@ private:
     void findParent();
     void applyInset();
     void follow();
-    static void followBelow(SceneObject& object);
+    void announceBelow(const SceneObject& object);
 
     Anchors _anchors;
     std::optional<Anchors> _pivot;

@@ -36,6 +36,7 @@ private:
     Area limits() const;
     Vec2 freeAxes() const { return {Horizontal, Vertical}; }
     Vec2 inViewport(Vec2 screenPoint) const;
+    bool isNested() const;
     void glide(float seconds);
     void placeScrollbar() const;
 
