@@ -1,1 +1,39 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/app.h"
+#include "host/desktop/command_line.h"
+#include "host/desktop/desktop_device.h"
+#include "host/desktop/launch.h"
+#include "host/desktop/window.h"
+#include "host/seams.h"
+#include "platform/engine.h"
+#include "platform/stores.h"
+
+namespace {
+
+int play(const CommandLine& line) {
+    const std::filesystem::path content = launch::ContentFolder(line.ContentFolder);
+    const std::filesystem::path data = launch::DataFolder(line.DataFolder);
+    Window window(line.Size);
+    Engine engine({.ContentFolders = {content},
+                   .DataFolder = data,
+                   .Seed = std::random_device()(),
+                   .IsDev = line.IsDev});
+    stores::Open();
+    ProvideSharedSeams();
+    ProvideDesktopDevice(engine);
+    window.ReportSize();
+    SetUpGame(engine);
+    engine.Start(line.Scene);
+    window.Run(engine);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line("Whirlcord: swing your ropes, run the track, and grow the stack.");
+    line.Parser().set_version_flag("--version", "Whirlcord " WHIRLCORD_VERSION, "Print the version and exit");
+    return line.Run(argc, argv, [&] { return play(line); });
+}

@@ -8,6 +8,7 @@
 #include "platform/mesh.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
+#include "platform/video.h"
 
 void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<SceneBinding>();
@@ -16,6 +17,6 @@ void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<Button, ScrollView, Slider, Dropdown, TextInput>();
     classes.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, WalkableArea, ParticleSystem>();
     classes.Add<Mesh, Camera, Portrait, Skybox>();
-    classes.Add<AudioSource>();
+    classes.Add<AudioSource, VideoPlayer>();
     classes.Add<Animator>();
 }

@@ -1,7 +1,5 @@
 #include "support/engine_test.h"
 
-#include <fstream>
-
 #include "platform/content.h"
 #include "platform/logging.h"
 
@@ -20,9 +18,7 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::WriteContent(const std::string& file, const std::string& text) {
-    const std::filesystem::path path = Folder.Path() / "content" / file;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    Folder.Write("content/" + file, text);
 }
 
 Ref<SceneObject> EngineTest::Build(const std::string& yaml) {
@@ -35,11 +31,14 @@ void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) App->Frame(1.0 / 60);
 }
 
-void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds * 60))); }
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * 60)));
+}
 
 void EngineTest::Restart() {
     App.reset();
-    App = std::make_unique<Engine>(EngineOptions{{Folder.Path() / "content", GameContentFolder()}, Folder.Path() / "data"});
+    App = std::make_unique<Engine>(
+        EngineOptions{{Folder.Path() / "content", GameContentFolder()}, Folder.Path() / "data"});
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {

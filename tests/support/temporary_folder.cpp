@@ -1,6 +1,7 @@
 #include "support/temporary_folder.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -15,4 +16,11 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(_path, ignored);
 }
 
-fs::path GameContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "content"; }
+void TemporaryFolder::Write(const fs::path& file, const std::string& text) const {
+    fs::create_directories((_path / file).parent_path());
+    std::ofstream(_path / file, std::ios::binary) << text;
+}
+
+fs::path GameContentFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
+}

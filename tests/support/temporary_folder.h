@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 /// A new, empty folder that is removed with this object.
 class TemporaryFolder {
@@ -10,6 +11,8 @@ public:
     ~TemporaryFolder();
 
     const std::filesystem::path& Path() const { return _path; }
+    /// Makes the folders that lead to the file too.
+    void Write(const std::filesystem::path& file, const std::string& text) const;
 
 private:
     std::filesystem::path _path;

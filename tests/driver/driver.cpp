@@ -1,0 +1,132 @@
+#include "driver/driver.h"
+
+#include <chrono>
+
+#include "app/app.h"
+#include "driver/commands.h"
+#include "host/desktop/gl_context.h"
+#include "host/desktop/renderer.h"
+#include "host/seams.h"
+#include "platform/input.h"
+#include "platform/locale.h"
+#include "platform/logging.h"
+#include "platform/screen.h"
+#include "platform/stores.h"
+
+namespace {
+
+Node answerOf(bool isOk) {
+    Node answer = Node::Map();
+    answer.Set("ok", isOk);
+    return answer;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : _options(std::move(options)), _dice(~_options.App.Seed) {
+    _logListener = logging::Listen([this](logging::Level level, std::string_view line) {
+        const std::lock_guard held(_errorLock);
+        if (level == logging::Level::Error) _errors.emplace_back(line);
+    });
+    _engine = std::make_unique<Engine>(_options.App);
+    screen::SetDeviceSize(_options.Size.x, _options.Size.y);
+    clocks::SetDate(_options.Date);
+    locale::Use(_options.Locale);
+    device::Current().Environment = _options.Environment;
+    stores::Open();
+    ProvideSharedSeams();
+    SetUpGame(*_engine);
+}
+
+Driver::~Driver() = default;
+
+std::optional<Node> Driver::Run(std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.IsEmpty()) return std::nullopt;
+    try {
+        Node answer = answerOf(true);
+        RunCommand(*this, arguments, answer);
+        failOnLoggedError();
+        return answer;
+    } catch (const std::exception& error) {
+        Node answer = answerOf(false);
+        answer.Set("error", error.what());
+        return answer;
+    }
+}
+
+bool Driver::Quit() {
+    _renderer.reset();
+    _engine.reset();
+    const std::lock_guard held(_errorLock);
+    return _options.AllowsErrors || _errors.empty();
+}
+
+void Driver::Start() {
+    if (std::exchange(_isStarted, true)) return;
+    _engine->Start(_options.Scene);
+    frame();
+}
+
+void Driver::Step(int frames) {
+    if (!_isStarted) --frames;
+    Start();
+    for (int i = 0; i < frames; ++i) frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    Start();
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0) return false;
+        frame();
+    }
+    return true;
+}
+
+int Driver::FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+void Driver::Tap(Vec2 point) {
+    Drag(point, point, 0);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    Start();
+    input::PushPointerDown(from);
+    frame();
+    const int moves = from == to ? FramesIn(seconds) : std::max(FramesIn(seconds), 1);
+    for (int i = 1; i <= moves; ++i) {
+        input::PushPointerMove(glm::mix(from, to, static_cast<float>(i) / moves));
+        frame();
+    }
+    input::PushPointerUp(to);
+    frame();
+}
+
+Renderer& Driver::Draw() {
+    Start();
+    if (!_context) _context = std::make_unique<GlContext>(GlContext::Offscreen());
+    if (!_renderer) _renderer = std::make_unique<Renderer>(Renderer::Multisampling::Always);
+    _engine->Redraw([this] { _renderer->Draw(); });
+    return *_renderer;
+}
+
+std::vector<std::string> Driver::TakeErrors() {
+    const std::lock_guard held(_errorLock);
+    return std::exchange(_errors, {});
+}
+
+void Driver::frame() {
+    const auto start = std::chrono::steady_clock::now();
+    _engine->Frame(1.0 / kFramesPerSecond);
+    const std::chrono::duration<float, std::milli> cost = std::chrono::steady_clock::now() - start;
+    _frameMilliseconds.push_back(cost.count());
+    failOnLoggedError();
+}
+
+void Driver::failOnLoggedError() {
+    if (_options.AllowsErrors) return;
+    const std::vector<std::string> errors = TakeErrors();
+    if (!errors.empty()) throw std::runtime_error("the app logged an error: " + errors.front());
+}

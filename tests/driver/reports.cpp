@@ -1,0 +1,97 @@
+#include "driver/reports.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "driver/targets.h"
+#include "platform/container.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/world.h"
+#include "platform/stores.h"
+#include "platform/tween.h"
+
+namespace {
+
+/// 64-bit FNV-1a.
+class Hash {
+public:
+    void Add(std::string_view text) { add(std::as_bytes(std::span(text))); }
+    void Add(const SceneObject& object) {
+        const std::array place{object.LocalPosition(), object.LocalScale()};
+        const Quat rotation = object.LocalRotation();
+        add(std::as_bytes(std::span(place)));
+        add(std::as_bytes(std::span(&rotation, 1)));
+    }
+
+    std::string Text() const { return fmt::format("{:016x}", _value); }
+
+private:
+    void add(std::span<const std::byte> bytes) {
+        for (std::byte byte : bytes) _value = (_value ^ static_cast<uint64_t>(byte)) * 0x100000001b3;
+    }
+
+    uint64_t _value = 0xcbf29ce484222325;
+};
+
+/// Gives the number of objects below `parent`.
+int hashChildren(const SceneObject& parent, Hash& hash) {
+    int count = parent.ChildCount();
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        hash.Add(parent.Child(i));
+        count += hashChildren(parent.Child(i), hash);
+    }
+    return count;
+}
+
+void hashSavedValues(Hash& hash) {
+    for (const auto& [key, value] : stores::SaveFile().All()) {
+        hash.Add(key);
+        hash.Add(ToJson(value));
+    }
+}
+
+double residentMegabytes() {
+    double allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+double rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+}  // namespace
+
+void ReportUi(Node& answer) {
+    Node labels = Node::List(), buttons = Node::List();
+    for (const std::string& text : targets::Labels()) labels.Append(text);
+    for (const targets::Button& button : targets::Buttons()) buttons.Append(button.Object->Name());
+    answer.Set("labels", std::move(labels));
+    answer.Set("buttons", std::move(buttons));
+}
+
+void ReportState(Node& answer) {
+    Hash hash;
+    int objects = 0;
+    for (const Ref<SceneObject>& root : SceneRoots()) objects += hashChildren(*root, hash);
+    hashSavedValues(hash);
+
+    answer.Set("objects", objects);
+    answer.Set("tweens", tween::Count());
+    answer.Set("tasks", AppState<Scheduler>().Count());
+    answer.Set("subscriptions", World::Current().Scope().Signals().SubscriptionCount());
+    answer.Set("hash", hash.Text());
+}
+
+void ReportCost(std::vector<float> frameMilliseconds, Node& answer) {
+    answer.Set("frames", static_cast<int>(frameMilliseconds.size()));
+    if (frameMilliseconds.empty()) frameMilliseconds = {0};
+    std::ranges::sort(frameMilliseconds);
+    const size_t count = frameMilliseconds.size();
+    answer.Set("mean_ms", rounded(std::accumulate(frameMilliseconds.begin(), frameMilliseconds.end(), 0.0) / count));
+    answer.Set("p99_ms", rounded(frameMilliseconds[(count * 99 + 99) / 100 - 1]));
+    answer.Set("max_ms", rounded(frameMilliseconds.back()));
+    answer.Set("rss_mb", rounded(residentMegabytes()));
+}

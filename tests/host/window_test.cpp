@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "support/process.h"
+
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A click shows in the log: each button plays a file that is no video.
+constexpr const char* kCorners = R"(
+children:
+  - name: Screen
+    components: {Canvas: {}, CanvasScaler: {}}
+    children:
+      - name: TopLeft
+        rect: {anchor: top_left, size: [300, 300]}
+        components: {Image: {}, VideoPlayer: {clip: top_left.gif}, Button: {on_click: {target: ., call: Play}}}
+      - name: BottomRight
+        rect: {anchor: bottom_right, size: [300, 300]}
+        components: {Image: {}, VideoPlayer: {clip: bottom_right.gif}, Button: {on_click: {target: ., call: Play}}}
+)";
+
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        fs::copy(GameContentFolder(), Folder.Path() / "content", fs::copy_options::recursive);
+        Folder.Write("content/scenes/corners.yaml", kCorners);
+        Folder.Write("content/top_left.gif", "?");
+        Folder.Write("content/bottom_right.gif", "?");
+    }
+
+    void StartDisplay() {
+        _server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"});
+        ASSERT_TRUE(Eventually([&] { return _server->Output().ends_with('\n') || !_server->IsRunning(); }));
+        ASSERT_TRUE(_server->IsRunning()) << _server->Errors();
+        Display = ":" + std::to_string(std::stoi(_server->Output()));
+    }
+
+    /// In a folder far from the checkout, with no loudspeaker.
+    Process Start(const std::string& program, const std::vector<std::string>& arguments) const {
+        std::vector<std::string> command{"env", "--chdir=/", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "DISPLAY=" + Display};
+        command.insert(command.end(), {"SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + Folder.Path().string(), program});
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return Process(command);
+    }
+
+    Process StartGame(const std::vector<std::string>& options) const { return Start(BuiltProgram("whirlcord"), options); }
+
+    Process StartCorners() const {
+        return StartGame({"--content", Folder.Path() / "content", "--scene", "corners", "--size", "300x600"});
+    }
+
+    /// Chained xdotool commands; "%1" is the game's window.
+    bool WithWindow(std::vector<std::string> commands) const {
+        commands.insert(commands.begin(), {"search", "--onlyvisible", "--name", "^Whirlcord$"});
+        return Start("xdotool", commands).Wait() == 0;
+    }
+
+    bool ClickUntilLogged(Process& game, int x, int y, const std::string& text) const {
+        Eventually([&] {
+            WithWindow({"mousemove", "--window", "%1", std::to_string(x), std::to_string(y), "click", "1"});
+            return game.Errors().find(text) != std::string::npos || !game.IsRunning();
+        });
+        return game.Errors().find(text) != std::string::npos;
+    }
+
+    TemporaryFolder Folder;
+    std::string Display;
+
+private:
+    std::optional<Process> _server;
+};
+
+TEST_F(WindowTest, ClicksReachTheirButtonsAlsoWhenTheWindowIsLetterboxed) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    Process game = StartCorners();
+    ASSERT_TRUE(ClickUntilLogged(game, 20, 20, "top_left.gif")) << game.Errors();
+    EXPECT_THAT(game.Errors(), Not(HasSubstr("bottom_right.gif")));
+
+    // The picture is now 450 wide, from 225 to 675.
+    ASSERT_TRUE(WithWindow({"windowmove", "%1", "0", "0", "windowsize", "%1", "900", "600"}));
+    ASSERT_TRUE(ClickUntilLogged(game, 655, 580, "bottom_right.gif")) << game.Errors();
+
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
+    EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
+    EXPECT_FALSE(fs::is_empty(Folder.Path() / "whirlcord"));
+}
+
+TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoAndExits) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    Process first = StartCorners();
+    ASSERT_TRUE(ClickUntilLogged(first, 20, 20, "top_left.gif")) << first.Errors();
+
+    Process second = StartCorners();
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Errors(), HasSubstr("already running"));
+    EXPECT_TRUE(first.IsRunning());
+}
+
+TEST_F(WindowTest, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "no display"},
+        {{"--content", "/nowhere"}, "--content DIR"},
+        {{"--data", "/dev/null/saves"}, "--data DIR"},
+    };
+    for (const auto& [options, advice] : cases) {
+        Process game = StartGame(options);
+        EXPECT_EQ(game.Wait(), 1);
+        EXPECT_THAT(game.Errors(), HasSubstr(advice));
+        EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+    }
+}
+
+TEST_F(WindowTest, ABadOptionPrintsTheUsage) {
+    for (const char* option : {"--fast", "--size=800", "--size=0x0", "--size=800x600x2"}) {
+        Process game = StartGame({option});
+        EXPECT_EQ(game.Wait(), 2) << option;
+        EXPECT_THAT(game.Errors(), HasSubstr("Usage:")) << option;
+    }
+}
+
+}  // namespace
