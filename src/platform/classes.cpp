@@ -7,6 +7,7 @@
 #include "platform/container.h"
 #include "platform/mesh.h"
 #include "platform/particles.h"
+#include "platform/particles/particle_image.h"
 #include "platform/physics.h"
 #include "platform/video.h"
 
@@ -15,7 +16,8 @@ void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<Rect, Canvas, CanvasScaler, CanvasGroup, Mask, Image, Label, EventSystem, ToastView>();
     classes.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter>();
     classes.Add<Button, ScrollView, Slider, Dropdown, TextInput>();
-    classes.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, WalkableArea, ParticleSystem>();
+    classes.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, WalkableArea>();
+    classes.Add<ParticleSystem, ParticleImage>();
     classes.Add<Mesh, Camera, Portrait, Skybox>();
     classes.Add<AudioSource, VideoPlayer>();
     classes.Add<Animator>();

@@ -5,7 +5,7 @@
 #include "platform/chance.h"
 #include "platform/scene.h"
 
-/// A streak lies along its velocity; confetti flips as it spins; the others face the camera.
+/// A dot is a soft glow and a puff a crisp disc. A streak lies along its velocity, and confetti flips as it spins.
 enum class ParticleLook { Dot, Streak, Star, Ring, Confetti, Puff };
 ENUM_NAMES(ParticleLook, Dot, Streak, Star, Ring, Confetti, Puff)
 
@@ -111,7 +111,7 @@ private:
 
 namespace particles {
 
-/// The systems that have particles in the air, in a fixed order. Good until game code runs again.
+/// The systems that have particles in the world (see ParticleImage), in a fixed order. Good until game code runs again.
 std::vector<const ParticleSystem*> Visible();
 
 /// The frame calls this once.

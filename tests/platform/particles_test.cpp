@@ -1,5 +1,6 @@
 #include "platform/particles.h"
 
+#include "platform/canvas/drawing.h"
 #include "platform/clocks.h"
 #include "platform/content.h"
 #include "support/engine_test.h"
@@ -24,7 +25,8 @@ protected:
 };
 
 TEST_F(ParticlesTest, BurstsFireOncePerPlayAndPileUpToTheLimit) {
-    const auto system = Make("PlayOnEnable: true, Bursts: [{Count: 5}, {Time: 0.5, Count: 2}], Life: 2, MaxParticles: 13");
+    const auto system =
+        Make("PlayOnEnable: true, Bursts: [{Count: 5}, {Time: 0.5, Count: 2}], Life: 2, MaxParticles: 13");
     system->Play();
     RunFrames();
     EXPECT_EQ(system->ParticleCount(), 5);
@@ -95,7 +97,8 @@ TEST_F(ParticlesTest, OnlyUnscaledEffectsRunWhileTheGameIsHeld) {
 }
 
 TEST_F(ParticlesTest, CollidingParticlesEndInSolidsAndTellBothObjects) {
-    const auto roof = Build("{name: Roof, at: [0, 2, 0], components: {BoxCollider: {}}}")->AddComponent<ParticleWitness>();
+    const auto roof =
+        Build("{name: Roof, at: [0, 2, 0], components: {BoxCollider: {}}}")->AddComponent<ParticleWitness>();
     const auto system = Make("Bursts: [{Count: 3}], Shape: Cone, Spread: 0, Speed: 4, Life: 5, Collides: true");
     const auto own = system->Object().AddComponent<ParticleWitness>();
     system->Play();
@@ -119,4 +122,17 @@ TEST_F(ParticlesTest, EveryStockEffectShowsAndLeavesTheGamesChanceAlone) {
         effect->SetActive(false);
     }
     EXPECT_EQ(chance::Game().Bits(), untouched.Bits());
+}
+
+TEST_F(ParticlesTest, AnEffectWithAnImageIsDrawnOnItsCanvasAndNotInTheWorld) {
+    const auto screen =
+        Build("{components: {Canvas: {}, CanvasGroup: {alpha: 0.5}}, children: [{use: ui/fx/cash_burst}]}");
+    const auto system = screen->GetComponentInChildren<ParticleSystem>();
+    system->Play();
+    RunFrames(5);
+
+    const DrawList items = canvas::DrawScreen().at(0).Items;
+    EXPECT_EQ(std::ssize(items), system->ParticleCount());
+    EXPECT_EQ(std::get<ImageDraw>(items.at(0)).Tint.a, 0.5f);
+    EXPECT_TRUE(particles::Visible().empty());
 }

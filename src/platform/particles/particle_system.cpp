@@ -2,6 +2,7 @@
 
 #include "platform/app_state.h"
 #include "platform/clocks.h"
+#include "platform/particles/particle_image.h"
 #include "platform/physics/simulation.h"
 #include "platform/roster.h"
 
@@ -214,7 +215,7 @@ namespace particles {
 std::vector<const ParticleSystem*> Visible() {
     std::vector<const ParticleSystem*> visible;
     AppState<ParticleClock>().Busy.ForEach([&](const ParticleSystem& system) {
-        if (system.ParticleCount() > 0) visible.push_back(&system);
+        if (system.ParticleCount() > 0 && !system.GetComponent<ParticleImage>()) visible.push_back(&system);
     });
     return visible;
 }
