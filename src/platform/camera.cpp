@@ -38,7 +38,7 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::Projection(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(FieldOfView), aspect, Near, Far);
+    return glm::perspectiveLH_NO(glm::radians(FieldOfView), aspect, Near, std::min(Far, SkyInUse().Haze.y));
 }
 
 uint32_t Camera::LayerMask() const {

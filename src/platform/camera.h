@@ -18,7 +18,8 @@ public:
     static Ref<Camera> Drawing(std::string_view picture);
 
     Mat4 ViewMatrix() const;
-    /// `aspect` is width over height.
+    const Sky& SkyInUse() const { return OwnSky ? *OwnSky : Sky::Current(); }
+    /// `aspect` is width over height. Ends at `Far` or where the haze hides everything, whichever is nearer.
     Mat4 Projection(float aspect) const;
     uint32_t LayerMask() const;
 

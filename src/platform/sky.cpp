@@ -34,16 +34,17 @@ void Sky::SetCurrent(const Ref<Sky>& sky) {
     AppState<SkyChoice>().Chosen = sky;
 }
 
-Color Sky::ColorTowards(Vec3 direction) const {
-    // Seen from a raised camera the haze closes in below the true horizon, so the band of its colour lies there too.
-    constexpr float kBandTop = -0.09f, kBandBottom = -0.16f, kZenithFrom = 0.22f, kNadirFrom = -0.6f;
-    const float up = Clamp01((direction.y - kBandTop) / (kZenithFrom - kBandTop));
-    const float down = Clamp01((direction.y - kBandBottom) / (kNadirFrom - kBandBottom));
-    return up > 0 ? Lerp(Horizon, Zenith, up * (2 - up)) : Lerp(Horizon, Nadir, down * (2 - down));
+Color Sky::ColorBehind(Vec3 point, Vec3 eye) const {
+    // Sines of the angle above the horizon. The haze's own colour reaches down to cover water below the ground.
+    constexpr float kZenithFrom = 0.3f, kHazeDownTo = -0.06f, kNadirFrom = -0.5f;
+    const float rise = Normalized(point - eye).y + eye.y / Haze.y;
+    if (rise < 0) return Lerp(Horizon, Nadir, glm::smoothstep(-kHazeDownTo, -kNadirFrom, -rise));
+    const float up = Clamp01(rise / kZenithFrom);
+    return Lerp(Horizon, Zenith, up * (2 - up) * glm::smoothstep(0.0f, 0.15f, up));
 }
 
 float Sky::HazeAt(float distance) const {
-    return Clamp01((distance - Haze.x) / (Haze.y - Haze.x));
+    return glm::smoothstep(Haze.x, Haze.y, distance);
 }
 
 void Skybox::Describe(Fields<Skybox>& fields) {

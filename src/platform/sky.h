@@ -11,8 +11,8 @@ public:
     static const Sky& Current();
     static void SetCurrent(const Ref<Sky>& sky);
 
-    /// The backdrop as seen along a unit direction.
-    Color ColorTowards(Vec3 direction) const;
+    /// The backdrop behind a point. Its horizon lies where the ground, at height 0, is lost in the haze.
+    Color ColorBehind(Vec3 point, Vec3 eye) const;
     /// How much of something this far ahead is hidden by haze, from 0 to 1.
     float HazeAt(float distance) const;
 

@@ -61,7 +61,7 @@ TEST_F(RendererTest, SpendsNoTrianglesOnWhatCannotBeSeen) {
     Draw();
     const int skyOnly = Painter.Triangles();
     for (const char* place : {"at: [0, 0, -5]", "at: [20, 0, 10]", "at: [0, 0, 45]", "at: [0, 0, 5], scale: 0",
-                              "at: [0, 0, 5], layer: Preview", "at: [0, 0, 5], active: false"}) {
+                              "at: [0, 0, 5], layer: UI", "at: [0, 0, 5], active: false"}) {
         Add(place, "shape: box");
     }
     Add("at: [0, 0, 30]", R"(shape: box, size: [9, 9, 0.1], color: "#FF0000")");
@@ -102,8 +102,8 @@ TEST_F(RendererTest, CanvasesShowModelsAndCamerasOnAClearBackground) {
     WriteContent(
         "templates/ball.yaml",
         R"({at: [30, 2, 1], components: {Mesh: {shape: sphere, size: 0.2, color: "#FF0000", glow: 1, material: {gloss: 0}}}})");
-    Build("components: {Camera: {picture: side, fov: 90, layers: [Preview]}}");
-    Add("at: [0, 1, 2], layer: Preview", R"(shape: box, size: [4, 2, 0.1], color: "#00FF00")");
+    Build("components: {Camera: {picture: side, fov: 90, layers: [UI]}}");
+    Add("at: [0, 1, 2], layer: UI", R"(shape: box, size: [4, 2, 0.1], color: "#00FF00")");
     Build(R"(
 components: {Canvas: {}}
 children:

@@ -31,13 +31,20 @@ void setLight(const gl::Program& program, const View& view) {
     program.Set("uSkyLight", Rgb(sky.SkyLight));
     program.Set("uGroundLight", Rgb(sky.GroundLight));
     program.Set("uRim", Rgb(sky.Rim) * sky.Rim.a);
-    program.Set("uHazeColor", Rgb(sky.Horizon));
     program.Set("uToEye", -view.Forward);
     program.Set("uHalfway", Normalized(view.SunDirection - view.Forward));
 }
 
-void setPlace(const gl::Program& program, const Mat4& toWorld, const View& view) {
+/// What stands against the sky fades into the sky behind it.
+Color hazeAround(Vec3 point, const View& view) {
+    return point.y > 0 && view.Light.HazeAt(view.DepthOf(point)) > 0 ? view.Light.ColorBehind(point, view.Eye)
+                                                                     : view.Light.Horizon;
+}
+
+void setPlace(const gl::Program& program, const MeshDraw& draw, const View& view) {
+    const Mat4& toWorld = *draw.ToWorld;
     const Vec2 haze = view.Light.Haze;
+    program.Set("uHazeColor", Rgb(hazeAround(toWorld * Vec4(draw.Section->Bounds.Center(), 1), view)));
     program.Set("uToClip", view.WorldToClip * toWorld);
     program.Set("uTurnNormal", glm::inverseTranspose(glm::mat3(toWorld)));
     program.Set("uToHaze", Vec4(view.Forward, view.DepthOf({}) - haze.x) * toWorld / (haze.y - haze.x));
@@ -83,7 +90,7 @@ int MeshPainter::Paint(const MeshDraw& draw, const View& view) {
     const gl::Program& program = programFor(variant);
     program.Use();
     setLight(program, view);
-    setPlace(program, toWorld, view);
+    setPlace(program, draw, view);
     setMaterial(program, material);
     if (material.PatternKind != Pattern::none) setPattern(program, material, toWorld);
 

@@ -12,7 +12,8 @@ vec3 lit(vec3 color, vec3 normal, float glow) {
     float sun = clamp(dot(normal, uSunDirection) * 0.68 + 0.46, 0.0, 1.0);
     vec3 light = mix(mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5), uSun, sun);
     // A colour's weak channels darken faster than its strong ones, so that shade deepens it instead of greying it.
-    return color * (1.0 - (1.0 - light) * (1.45 - 0.6 * color) * (1.0 - glow));
+    vec3 depth = 0.9 + 1.05 * (dot(color, vec3(0.333)) - color);
+    return color * (1.0 - (1.0 - light) * depth * (1.0 - glow));
 }
 )";
 
@@ -112,9 +113,9 @@ void main() {
 #ifdef GLITTER
     vec3 cell = floor(vLocal * 22.0);
     float luck = fract(fract(dot(cell, vec3(0.1031, 0.2973, 0.4129))) * fract(dot(cell, vec3(0.73, 0.31, 0.57))) * 97.0);
-    color.rgb += uGlitter * clamp(fract(luck - uTime * 0.5) * 9.0 - 8.0, 0.0, 1.0);
+    color.rgb += uGlitter * clamp(fract(luck - uTime * 0.5) * 10.0 - 9.2, 0.0, 1.0);
 #endif
-    oColor = vec4(mix(color.rgb, uHazeColor, clamp(vHaze, 0.0, 1.0)), color.a);
+    oColor = vec4(mix(color.rgb, uHazeColor, smoothstep(0.0, 1.0, vHaze)), color.a);
 }
 )";
 

@@ -26,7 +26,7 @@ std::optional<Flake> shadowOf(const Mesh& mesh, const MeshBounds& bounds, const 
     const Vec3 heading = Vec3(toWorld[0]) * Vec3(1, 0, 1);
     const Vec3 right = glm::length(heading) > 1e-4f ? glm::normalize(heading) : kRight;
     const Vec2 half = mesh.Shadow * Vec2(glm::length(toWorld[0]), glm::length(toWorld[2])) / 2.0f;
-    const Vec3 center(bounds.Center().x, mesh.ShadowHeight + kShadowLift, bounds.Center().z);
+    const Vec3 center(toWorld[3].x, mesh.ShadowHeight + kShadowLift, toWorld[3].z);
     const Vec3 reach(glm::length(half), 0, glm::length(half));
     if (!view.Sees({center - reach, center + reach})) return std::nullopt;
     return Flake{center, right * half.x, glm::cross(right, kUp) * half.y, view.Light.Shadow.WithAlpha(strength),

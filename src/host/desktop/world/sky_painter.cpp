@@ -5,7 +5,7 @@
 namespace {
 
 // The gradient is worked out at the corners of a grid over the picture, which leaves the pixels nothing to do.
-constexpr uint32_t kColumns = 2, kRows = 24;
+constexpr uint32_t kColumns = 2, kRows = 48;
 
 struct Corner {
     Vec2 Position;
@@ -49,8 +49,7 @@ int SkyPainter::Paint(const View& view) {
         for (uint32_t column = 0; column <= kColumns; ++column) {
             const Vec2 position = Vec2(column, row) / Vec2(kColumns, kRows) * 2.0f - 1.0f;
             const Vec4 farthest = clipToWorld * Vec4(position, 1, 1);
-            const Vec3 direction = Normalized(Vec3(farthest) / farthest.w - view.Eye);
-            corners.push_back({position, Rgb(view.Light.ColorTowards(direction))});
+            corners.push_back({position, Rgb(view.Light.ColorBehind(farthest / farthest.w, view.Eye))});
         }
     }
     glDisable(GL_CULL_FACE);

@@ -16,12 +16,11 @@ View::View(Vec3 eye, Quat rotation, const Mat4& projection, const Sky& sky)
         _planes[2 * axis] = rows[3] + rows[axis];
         _planes[2 * axis + 1] = rows[3] - rows[axis];
     }
-    _planes.back() = Vec4(-Forward, glm::dot(Forward, eye) + sky.Haze.y);
 }
 
 View::View(const Camera& camera, IVec2 pictureSize)
     : View(camera.Object().Position(), camera.Object().Rotation(),
-           camera.Projection(float(pictureSize.x) / pictureSize.y), camera.OwnSky ? *camera.OwnSky : Sky::Current()) {}
+           camera.Projection(float(pictureSize.x) / pictureSize.y), camera.SkyInUse()) {}
 
 bool View::Sees(const MeshBounds& box) const {
     const Vec4 center(box.Center(), 1);

@@ -16,7 +16,6 @@ struct View {
     float DepthOf(Vec3 point) const { return glm::dot(point - Eye, Forward); }
     /// The same over the ground, so that the upper and lower parts of something upright are equally far.
     float GroundDepthOf(Vec3 point) const { return glm::dot(point - Eye, _groundForward); }
-    /// False for a box that is outside the picture or lost in the haze.
     bool Sees(const MeshBounds& box) const;
 
     Vec3 Eye;
@@ -29,7 +28,7 @@ struct View {
 private:
     Vec3 _groundForward;
     /// Each faces inwards.
-    std::array<Vec4, 7> _planes;
+    std::array<Vec4, 6> _planes;
 };
 
 inline Vec4 Rgba(Color color) {
