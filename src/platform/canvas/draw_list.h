@@ -41,6 +41,8 @@ struct ImageDraw : DrawBox {
     float FillAmount = 1;
     /// How far a gleam has crossed the image; at 0 and at 1 there is none.
     float Shine = 0;
+    /// Multiplies the usual width of the gleam.
+    float ShineWidth = 1;
 };
 
 struct TextDraw : DrawBox {

@@ -24,6 +24,7 @@ void Image::Draw(const DrawBox& box, DrawList& list) const {
     draw.KeepAspect = KeepAspect;
     draw.Fill = Fill;
     draw.FillAmount = _fillAmount;
-    draw.Shine = ShineWidth > 0 ? ShineLocation : 0;
+    draw.Shine = ShineLocation;
+    draw.ShineWidth = ShineWidth;
     list.push_back(std::move(draw));
 }

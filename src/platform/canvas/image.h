@@ -19,7 +19,7 @@ public:
     float SliceScale = 1;
     bool KeepAspect = false;
     FillMode Fill = FillMode::None;
-    /// A gleam crosses the image as its location runs from 0 to 1. A width of 0 hides it.
+    /// A gleam crosses the image as its location runs from 0 to 1. A width of 1 is the usual one; 0 hides it.
     float ShineLocation = 0;
     float ShineWidth = 1;
 

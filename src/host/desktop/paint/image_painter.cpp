@@ -200,10 +200,10 @@ void ImagePainter::drawFilled(const ImageDraw& image) {
 
 void ImagePainter::draw(const ImageDraw& image, const Stencil& stencil) {
     for (const Piece& piece : _pieces) _batch.Add(piece.Area, piece.Paint, image.ToCanvas, stencil);
-    if (image.Shine <= 0 || image.Shine >= 1) return;
+    if (image.Shine <= 0 || image.Shine >= 1 || image.ShineWidth <= 0) return;
 
     const Vec2 travel = glm::normalize(Vec2(2, -1));
-    const float width = smallest(image.Size) * 0.45f;
+    const float width = smallest(image.Size) * 0.45f * image.ShineWidth;
     const float start = glm::mix(travel.y * image.Size.y - width, travel.x * image.Size.x, image.Shine);
     for (const Vec2& stripe : kGleamStripes) {
         const Stencil lit = stencil.Keeping(travel * (start + stripe.x * width), travel)
