@@ -129,6 +129,9 @@ const Typeface::Letter& Typeface::lookUp(char32_t code) const {
     Letter letter{_main.get(), code};
     if (code <= ' ') {
         letter.Code = ' ';
+    } else if (code == '0') {
+        // The font's zero has a dot and reads as an eight when small. Its O is the same shape without one.
+        letter.Code = 'O';
     } else if (!provides(_main, code)) {
         letter.IsEmoji = provides(_emoji, code);
         if (provides(_fallback, code)) {
