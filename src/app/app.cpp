@@ -1,11 +1,16 @@
 #include "app/app.h"
 
+#include "app/level_kinds.h"
 #include "app/registry/registry.h"
+#include "framework/levels/level_kinds.h"
+#include "framework/startup/resolution_resizer.h"
 #include "platform/engine.h"
 #include "platform/stores.h"
 #include "platform/toast.h"
 
 void SetUpGame(Engine& engine) {
     RegisterGameClasses(engine.Classes());
+    RegisterLevelKinds(AppState<LevelKinds>());
+    engine.BeforeFirstScene(Corvane::ResolutionResizer::Apply);
     engine.AfterFirstScene([] { stores::ShowNoticesWith([](const std::string& notice) { toast::Show(notice); }); });
 }

@@ -1,3 +1,8 @@
+#include "app/installers/project_installers.h"
+#include "app/installers/scene_installers.h"
 #include "app/registry/registry.h"
 
-void RegisterAppClasses(ClassRegistry&) {}
+void RegisterAppClasses(ClassRegistry& classes) {
+    classes.Add<Corvane::GameSettingsInstaller, Corvane::ProjectInstaller>();
+    classes.Add<Corvane::SceneInstaller, RunnerSceneInstaller>();
+}

@@ -1,3 +1,23 @@
 #include "app/registry/registry.h"
+#include "framework/flow/level_prefab.h"
+#include "framework/levels/level_label.h"
+#include "framework/levels/level_loading_popup.h"
+#include "framework/levels/level_saver.h"
+#include "framework/levels/rotating_platform.h"
+#include "framework/sound/audio_installer.h"
+#include "framework/sound/sound_data.h"
+#include "framework/startup/loading_screen_manager.h"
+#include "framework/startup/project_services.h"
+#include "framework/ui/safe_area_adjuster.h"
+#include "framework/ui/ui_canvas_main.h"
+#include "framework/ui/ui_panel.h"
 
-void RegisterFrameworkClasses(ClassRegistry&) {}
+using namespace Corvane;
+
+void RegisterFrameworkClasses(ClassRegistry& classes) {
+    classes.Add<LoadingScreenManager, ProjectServices>();
+    classes.Add<LevelPrefab, LevelLabel, LevelLoadingPopup>();
+    classes.Add<LevelSaver, SaveableLevelObjectMono, RotatingPlatform, RotatingPlatformForwardForcer>();
+    classes.Add<Core::Audio::AudioInstaller, SoundContainer>();
+    classes.Add<UICanvasMain, UIPanel, SafeAreaAdjuster>();
+}

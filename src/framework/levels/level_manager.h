@@ -18,6 +18,7 @@ class SaveManager;
 class LevelContainerData : public Asset {
 public:
     static void Describe(Fields<LevelContainerData>& fields);
+    static Ref<LevelContainerData> Load();
 
     /// Only the count matters: the regular levels are numbered from 1 to it.
     std::vector<std::string> Levels;

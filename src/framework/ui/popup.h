@@ -36,6 +36,7 @@ protected:
     Ref<CanvasGroup> canvasGroup;
 
 private:
+    void beginHiding();
     void setTakesInput(bool takesInput);
     void reportHidden();
 

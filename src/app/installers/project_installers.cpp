@@ -1,0 +1,46 @@
+#include "app/installers/project_installers.h"
+
+#include "app/installers/signals.h"
+#include "framework/facades/advertisement.h"
+#include "framework/facades/analytics.h"
+#include "framework/facades/remote_config.h"
+#include "framework/facades/sdk_setting_data.h"
+#include "framework/levels/level_loader_prefab_settings.h"
+#include "framework/save/currency_manager.h"
+#include "framework/save/currency_settings.h"
+#include "framework/save/save_manager.h"
+#include "framework/sound/sound_data.h"
+#include "framework/startup/cloud_services_initializer.h"
+#include "framework/startup/game_setting_data.h"
+
+namespace Corvane {
+
+void GameSettingsInstaller::Describe(Fields<GameSettingsInstaller>& fields) {
+    fields.Add("GameSettingData", &GameSettingsInstaller::_gameSettings);
+    fields.Add("SDKSettingData", &GameSettingsInstaller::_sdkSettings);
+    fields.Add("SoundContainerData", &GameSettingsInstaller::_soundContainer);
+    fields.Add("LevelLoaderPrefabSettings", &GameSettingsInstaller::_levelPrefabs);
+    fields.Add("CurrencySettings", &GameSettingsInstaller::_currencies);
+}
+
+void GameSettingsInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_gameSettings);
+    container.BindInstance(_sdkSettings);
+    container.BindInstance(_soundContainer);
+    container.BindInstance(_levelPrefabs);
+    container.BindInstance(_currencies);
+}
+
+// Services start, and so subscribe, in the order of these lines.
+void ProjectInstaller::InstallBindings(Container& container) {
+    DeclareProjectSignals(container.Signals());
+
+    container.BindService<NullAdvertisement, IAdvertisement>();
+    container.BindService<NullRemoteConfig, IRemoteConfig>();
+    container.BindService<NullAnalytics, IAnalytics>();
+    container.BindService<CloudServicesInitializer>();
+    container.BindService<CurrencyManager>();
+    container.BindService<SaveManager>();
+}
+
+}  // namespace Corvane

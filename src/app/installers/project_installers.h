@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/container.h"
+
+// The project scope: what lives from the loading scene to the end of the app.
+
+class LevelLoaderPrefabSettings;
+class SDKSettingData;
+
+namespace Corvane {
+
+class CurrencySettings;
+class GameSettingData;
+class SoundContainerData;
+
+class GameSettingsInstaller : public Installer {
+public:
+    static void Describe(Fields<GameSettingsInstaller>& fields);
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<GameSettingData> _gameSettings;
+    Ref<SDKSettingData> _sdkSettings;
+    Ref<SoundContainerData> _soundContainer;
+    Ref<LevelLoaderPrefabSettings> _levelPrefabs;
+    Ref<CurrencySettings> _currencies;
+};
+
+class ProjectInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,35 @@
+#include "app/installers/scene_installers.h"
+
+#include "app/installers/signals.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_prefab.h"
+#include "framework/levels/level_loader.h"
+#include "framework/levels/level_loading_manager.h"
+#include "framework/levels/level_manager.h"
+#include "framework/sound/haptic_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/ui/ui_manager.h"
+
+namespace Corvane {
+
+void SceneInstaller::Describe(Fields<SceneInstaller>& fields) {
+    fields.Add("LevelPrefab", &SceneInstaller::_levelPrefab);
+}
+
+// Services start, and so subscribe, in the order of these lines.
+void SceneInstaller::InstallBindings(Container& container) {
+    container.BindService<SoundManager>();
+    container.BindService<GameManager>();
+    container.BindService<HapticManager>();
+    container.BindService<UIManager>();
+    container.BindService<LevelManager>();
+    container.BindService<LevelLoader>();
+    container.BindService<LevelLoadingManager>();
+    container.BindFactory<LevelPrefab>(_levelPrefab);
+}
+
+}  // namespace Corvane
+
+void RunnerSceneInstaller::InstallBindings(Container& container) {
+    DeclareGameSceneSignals(container.Signals());
+}

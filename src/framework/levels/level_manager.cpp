@@ -1,0 +1,127 @@
+#include "framework/levels/level_manager.h"
+
+#include "common/signals/button_signals.h"
+#include "common/signals/debug_signals.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_prefab.h"
+#include "framework/levels/level_loader.h"
+#include "framework/save/save_manager.h"
+#include "live/calendar/calendar_level_repository.h"
+#include "platform/chance.h"
+#include "platform/content.h"
+#include "platform/logging.h"
+#include "platform/signal_bus.h"
+
+namespace Corvane {
+namespace {
+
+/// The random pick never lands on the last levels, which the player has just been through.
+constexpr int kLastLevelsNotDrawn = 2;
+
+}  // namespace
+
+void LevelContainerData::Describe(Fields<LevelContainerData>& fields) {
+    fields.Add("Levels", &LevelContainerData::Levels).Add("folderPath", &LevelContainerData::folderPath);
+}
+
+Ref<LevelContainerData> LevelContainerData::Load() {
+    return LoadAsset<LevelContainerData>("resources/LevelContainer");
+}
+
+void LevelManager::Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager) {
+    _signalBus = signalBus;
+    _saveManager = saveManager;
+    _gameManager = gameManager;
+}
+
+void LevelManager::Initialize() {
+    _signalBus->Subscribe<OnNextLevelButtonClickedSignal>(this, [this] { LoadLevel(); });
+    _signalBus->Subscribe<OnRetryLevelButtonClickedSignal>(this, [this] { CreateLevel(); });
+    _signalBus->Subscribe<DebugOptionsLoadLevelSignal>(this, &LevelManager::onDebugLoadLevel);
+
+    _levelContainer = LevelContainerData::Load();
+    _calendarRepository = LoadAsset<CalendarLevelRepository>("resources/CalendarRepository");
+    loadSavedNumbers();
+}
+
+void LevelManager::loadSavedNumbers() {
+    _currentLevelIndex = _saveManager->Load(KEY_LEVEL, 1);
+    if (_currentLevelIndex < 1 || _currentLevelIndex > std::max(1, levelCount())) {
+        const int missing = std::exchange(_currentLevelIndex, pickRandomLevel());
+        logging::Warning("The saved level {} does not exist; going on with level {}", missing, _currentLevelIndex);
+        _saveManager->Save(KEY_LEVEL, _currentLevelIndex);
+    }
+
+    _endlessLevelIndex = _saveManager->Load(KEY_ENDLESS_LEVEL, 1);
+    if (_endlessLevelIndex < 1) {
+        logging::Warning("The saved endless level {} is below 1; counting from 1", _endlessLevelIndex);
+        _endlessLevelIndex = 1;
+        _saveManager->Save(KEY_ENDLESS_LEVEL, _endlessLevelIndex);
+    }
+}
+
+void LevelManager::LoadLevel() {
+    const bool canCountOn = _endlessLevelIndex < std::numeric_limits<int>::max();
+    moveTo(_currentLevelIndex + 1, canCountOn ? _endlessLevelIndex + 1 : _endlessLevelIndex);
+}
+
+bool LevelManager::LoadLevel(int levelIndex) {
+    if (levelIndex < 1) return false;
+    moveTo(levelIndex, levelIndex);
+    _gameManager->OnGameRestart();
+    return levelIndex <= levelCount();
+}
+
+void LevelManager::moveTo(int levelIndex, int endlessLevelIndex) {
+    _currentLevelIndex = levelIndex <= levelCount() ? levelIndex : pickRandomLevel();
+    _endlessLevelIndex = endlessLevelIndex;
+    CreateLevel();
+    _saveManager->Save(KEY_ENDLESS_LEVEL, _endlessLevelIndex);
+    _saveManager->Save(KEY_LEVEL, _currentLevelIndex);
+}
+
+int LevelManager::pickRandomLevel() const {
+    const int highest = std::max(1, levelCount() - kLastLevelsNotDrawn);
+    return chance::Int(1, highest + 1);
+}
+
+void LevelManager::RestartLevel() {
+    CreateLevel();
+    _gameManager->OnGameRestart();
+}
+
+void LevelManager::onDebugLoadLevel(const DebugOptionsLoadLevelSignal& signal) {
+    _gameManager->ChangeState(GameState::Start);
+    CreateLevel(signal.Index);
+}
+
+void LevelManager::CreateLevel(int index) {
+    if (levelCount() == 0) return;
+    Destroy(GetActiveLevelObject());
+    CreateNewLevel(index);
+}
+
+void LevelManager::CreateNewLevel(int index) {
+    buildWhenClear(index, false, _pendingBuild.Renew());
+}
+
+int LevelManager::CreateCalendarLevel(int day) {
+    const int usedDay = _calendarRepository->DayOrRandom(day);
+    Destroy(GetActiveLevelObject());
+    buildWhenClear(kCalendarLevelBase + usedDay, true, _pendingBuild.Renew());
+    return usedDay;
+}
+
+Task LevelManager::buildWhenClear(int id, bool isCalendarLevel, CancelToken token) {
+    co_await Until([this] { return !_currentLevel; }, token);
+    _currentLevel = _levelLoader->LoadLevel(id);
+    if (!_currentLevel) co_return;
+    _currentLevel->LevelCreated(isCalendarLevel);
+    if (isCalendarLevel) _signalBus->Fire<OnButtonStartClickedSignal>();
+}
+
+Ref<SceneObject> LevelManager::GetActiveLevelObject() const {
+    return _currentLevel ? &_currentLevel->Object() : nullptr;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,27 @@
+#include "framework/startup/game_setting_data.h"
+
+#include "framework/sound/sound_data.h"
+#include "framework/startup/loading_screen_manager.h"
+
+namespace Corvane {
+
+void GameSettingData::Describe(Fields<GameSettingData>& fields) {
+    fields.Add("General", &GameSettingData::General)
+        .Add("LoadingScreenData", &GameSettingData::LoadingScreenData)
+        .Add("Sounds", &GameSettingData::Sounds)
+        .Add("SoundData", &GameSettingData::SoundData)
+        .Add("MusicData", &GameSettingData::MusicData)
+        .Add("Haptics", &GameSettingData::Haptics);
+}
+
+void GameSettingData::CheckGeneral() {
+    if (!General) LoadingScreenData = nullptr;
+}
+
+void GameSettingData::CheckSound() {
+    if (Sounds) return;
+    SoundData = nullptr;
+    MusicData = nullptr;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,19 @@
+#include "live/calendar/calendar_level_repository.h"
+
+#include <algorithm>
+
+#include "platform/chance.h"
+
+void CalendarLevelData::Describe(Fields<CalendarLevelData>& fields) {
+    fields.Add("day", &CalendarLevelData::day);
+}
+
+void CalendarLevelRepository::Describe(Fields<CalendarLevelRepository>& fields) {
+    fields.Add("Levels", &CalendarLevelRepository::Levels);
+}
+
+int CalendarLevelRepository::DayOrRandom(int day) const {
+    return std::ranges::count(Levels, day, &CalendarLevelData::day) > 0
+               ? day
+               : Levels.at(chance::Int(0, static_cast<int>(Levels.size()))).day;
+}
