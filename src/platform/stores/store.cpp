@@ -52,7 +52,7 @@ private:
         _isUntouchable = !aside;
         logging::Warning("{} cannot be read ({}). {}", _path.string(), problem,
                          aside ? "It is kept as " + aside->filename().string() + "." : "It is left as it is.");
-        stores::TellPlayer("Your saved game could not be read. It has been kept, and a new one begins.");
+        stores::TellPlayer("Some saved data could not be read. It has been set aside, not deleted.");
     }
 
     void commit() {

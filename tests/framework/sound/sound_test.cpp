@@ -20,7 +20,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using enum AudioClipType;
 
-namespace {
+namespace sound_test {
 
 struct Toggles : Tracked, IFeedbackToggles {
     bool IsSoundOn() override { return Sound; }
@@ -30,7 +30,7 @@ struct Toggles : Tracked, IFeedbackToggles {
     bool Haptic = true;
 };
 
-struct SoundTestInstaller : Installer {
+struct TestInstaller : Installer {
     void InstallBindings(Container& container) override {
         container.Signals().Declare<OnButtonSoundClickedSignal>();
         container.BindInstance<Toggles, IFeedbackToggles>(AppState<Toggles>());
@@ -44,12 +44,12 @@ struct SoundTestInstaller : Installer {
 class SoundTest : public EngineTest {
 protected:
     SoundTest() {
-        Register<SoundTestInstaller, Core::Audio::AudioInstaller, SoundContainer>();
+        Register<TestInstaller, Core::Audio::AudioInstaller, SoundContainer>();
         WriteContent("scenes/project.yaml", "name: Project");
         WriteContent("scenes/sound.yaml", R"(
 injected: true
 components:
-  SoundTestInstaller: {}
+  sound_test::TestInstaller: {}
   Core::Audio::AudioInstaller:
     _audioClips:
       RandomPitchEdges: [0.9, 1.1]
@@ -251,4 +251,4 @@ TEST_F(SoundContentTest, EveryKindHasAShortSoftClipOfItsOwn) {
     }
 }
 
-}  // namespace
+}  // namespace sound_test
