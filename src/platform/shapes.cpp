@@ -65,9 +65,12 @@ void addTriangle(Surface& surface, uint32_t a, uint32_t b, uint32_t c) {
     surface.Indices.insert(surface.Indices.end(), {a, b, c});
 }
 
+/// Splits along the shorter diagonal, which keeps the outline of a twisted band smooth.
 void addQuad(Surface& surface, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    addTriangle(surface, a, b, c);
-    addTriangle(surface, a, c, d);
+    const auto at = [&](uint32_t index) { return surface.Points[index].Position; };
+    const bool fromA = glm::distance(at(a), at(c)) <= glm::distance(at(b), at(d)) * 1.001f;
+    addTriangle(surface, a, b, fromA ? c : d);
+    addTriangle(surface, fromA ? a : b, c, d);
 }
 
 /// Joins all points so far, taken as closed rings of `ringSize`, each ring to the next.
@@ -406,7 +409,7 @@ std::vector<vec2> Star(vec2 size, int tips, float inner) {
 
 Surface Tube(std::span<const vec3> points, const TubeStyle& style, float detail) {
     if (points.size() < 2) return {};
-    constexpr float kGrooveDepth = 0.3f, kStationsPerTurn = 7;
+    constexpr float kGrooveDepth = 0.22f, kStationsPerTurn = 7;
     const bool twisted = style.Strands > 1;
     const int perStrand = twisted ? std::max(2, int(std::lround(3 * detail))) : 1;
     const int strands = twisted ? style.Strands : stepsAround(style.Thickness / 2, detail);

@@ -102,6 +102,7 @@ TEST_F(RendererTest, CanvasesShowModelsAndCamerasOnAClearBackground) {
     WriteContent(
         "templates/ball.yaml",
         R"({at: [30, 2, 1], components: {Mesh: {shape: sphere, size: 0.2, color: "#FF0000", glow: 1, material: {gloss: 0}}}})");
+    WriteContent("templates/broken.yaml", "components: {Mesh: {shape: blob}}");
     Build("components: {Camera: {picture: side, fov: 90, layers: [UI]}}");
     Add("at: [0, 1, 2], layer: UI", R"(shape: box, size: [4, 2, 0.1], color: "#00FF00")");
     Build(R"(
@@ -109,14 +110,14 @@ components: {Canvas: {}}
 children:
   - {name: Model, rect: {size: 100, pos: [-50, 0]}, components: {Image: {sprite: "model:templates/ball"}}}
   - {name: Side, rect: {size: 100, pos: [50, 0]}, components: {Image: {sprite: "camera:side"}}}
-  - {name: Missing, rect: {size: 100}, components: {Image: {sprite: "model:templates/missing"}}})");
+  - {name: Broken, rect: {size: 100}, components: {Image: {sprite: "model:templates/broken"}}})");
     Draw();
     Draw();
     EXPECT_THAT(Pixel(-50, 42), Shows(kRed));
     EXPECT_THAT(Pixel(-92, 42), Shows(kBlue));
     EXPECT_THAT(Pixel(50, 25), Shows(kGreen));
     EXPECT_THAT(Pixel(50, -25), Shows(kBlue));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("templates/missing")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("templates/broken")));
 }
 
 }  // namespace
