@@ -1,0 +1,224 @@
+#include <fmt/format.h>
+
+#include "common/signals/button_signals.h"
+#include "common/signals/debug_signals.h"
+#include "common/signals/level_signals.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_prefab.h"
+#include "framework/levels/level_loading_popup.h"
+#include "framework/levels/level_manager.h"
+#include "framework/ui/ui_canvas_main.h"
+#include "framework/ui/ui_panel.h"
+#include "platform/canvas.h"
+#include "support/game_test.h"
+
+using namespace Corvane;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+const std::string kPlatform = R"({"Type":70,"TransformVariables":{"Position":{"Z":90},"Scale":{"X":1,"Y":1,"Z":1}}})";
+
+std::string levelOf(const std::string& elements) {
+    return R"({"SaveableObjectList":[)" + elements + "]}";
+}
+
+class LevelFlowTest : public GameTest {
+protected:
+    LevelFlowTest() {
+        Options.Scene = "game";
+        SetLevelCount(5);
+    }
+
+    void SetLevelCount(int count) {
+        std::string names;
+        for (int id = 1; id <= count; ++id) {
+            WriteLevel(id, levelOf(kPlatform));
+            names += "x,";
+        }
+        WriteContent("resources/LevelContainer.yaml", "Levels: [" + names + "]");
+    }
+    void WriteLevel(int id, const std::string& text) {
+        WriteContent(fmt::format("resources/Levels/JSON/Level_{}.json", id), text);
+    }
+
+    template <class Signal>
+    void Fire(Signal signal = Signal()) {
+        Resolve<SignalBus>()->Fire(signal);
+        Game().Step(3);
+    }
+    Ref<LevelManager> Levels() { return Resolve<LevelManager>(); }
+    GameState State() { return Resolve<GameManager>()->GetState(); }
+    std::vector<int> SavedNumbers() { return {Saved("Level").AsInt(), Saved("EndlessLevel").AsInt()}; }
+
+    static std::vector<std::string> Roots() {
+        std::vector<std::string> names;
+        for (const Ref<LevelPrefab>& level : FindComponents<LevelPrefab>()) names.push_back(level->Object().Name());
+        return names;
+    }
+    std::vector<UIType> OpenPanels() {
+        std::vector<UIType> open;
+        for (const UI& entry : Resolve<UICanvasMain>()->UIList()) {
+            if (entry.UIPanel->Object().IsActive()) open.push_back(entry.UIType);
+        }
+        return open;
+    }
+    static bool IsCovered() {
+        return FindComponent<LevelLoadingPopup>(Include::Inactive)->GetComponent<CanvasGroup>()->BlocksRaycasts;
+    }
+};
+
+TEST_F(LevelFlowTest, SignalsTakeTheGameThroughALevelAndARestartResumes) {
+    using enum UIType;
+    Run("wait 0.1");
+    EXPECT_THAT(Roots(), ElementsAre("Level_1"));
+    EXPECT_THAT(OpenPanels(), UnorderedElementsAre(HeaderPanel, StartPanel));
+
+    Fire<OnButtonStartClickedSignal>();
+    EXPECT_THAT(OpenPanels(), UnorderedElementsAre(HeaderPanel, GamePanel));
+    Resolve<GameManager>()->GameFailed();
+    Game().Step(2);
+    EXPECT_THAT(OpenPanels(), UnorderedElementsAre(HeaderPanel, FailedPanel));
+
+    const Ref<LevelPrefab> failed = Levels()->GetActiveLevelPrefab();
+    Fire<OnRetryLevelButtonClickedSignal>();
+    EXPECT_FALSE(failed);
+    EXPECT_THAT(Roots(), ElementsAre("Level_1"));
+    EXPECT_EQ(State(), GameState::Start);
+
+    Fire<OnButtonStartClickedSignal>();
+    Resolve<GameManager>()->GameCompleted();
+    Game().Step(2);
+    EXPECT_THAT(OpenPanels(), UnorderedElementsAre(HeaderPanel, CompletedPanel));
+
+    Fire<OnNextLevelButtonClickedSignal>();
+    EXPECT_THAT(Roots(), ElementsAre("Level_2"));
+    EXPECT_THAT(OpenPanels(), UnorderedElementsAre(HeaderPanel, StartPanel));
+
+    Restart();
+    Run("wait 0.3");
+    EXPECT_THAT(Roots(), ElementsAre("Level_2"));
+    EXPECT_THAT(Labels(), Contains("Level 2"));
+}
+
+TEST_F(LevelFlowTest, AfterTheLastLevelComesAnyButTheLastTwo) {
+    Run("wait 0.1");
+    std::set<int> picked;
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(Levels()->LoadLevel(5));
+        Levels()->LoadLevel();
+        picked.insert(Levels()->GetActiveLevelIndex());
+    }
+    EXPECT_THAT(picked, ElementsAre(1, 2, 3));
+    EXPECT_THAT(SavedNumbers(), ElementsAre(Levels()->GetActiveLevelIndex(), 6));
+}
+
+TEST_F(LevelFlowTest, ALevelNumberThatDoesNotExistIsNeverSaved) {
+    SetLevelCount(2);
+    Run("put Level 9\nput EndlessLevel -4\nwait 0.1");
+    EXPECT_THAT(Roots(), ElementsAre("Level_1"));
+    EXPECT_THAT(SavedNumbers(), ElementsAre(1, 1));
+
+    EXPECT_TRUE(Levels()->LoadLevel(2));
+    EXPECT_FALSE(Levels()->LoadLevel(0));
+    Game().Step(3);
+    EXPECT_THAT(Roots(), ElementsAre("Level_2"));
+    EXPECT_THAT(SavedNumbers(), ElementsAre(2, 2));
+
+    EXPECT_FALSE(Levels()->LoadLevel(7));
+    EXPECT_THAT(SavedNumbers(), ElementsAre(1, 7));
+}
+
+TEST_F(LevelFlowTest, OfTwoRequestsOnlyTheNewerIsEverBuilt) {
+    Run("wait 0.1");
+    Levels()->CreateLevel(2);
+    Fire(DebugOptionsLoadLevelSignal{3});
+    EXPECT_THAT(Roots(), ElementsAre("Level_3"));
+
+    Destroy(Levels()->GetActiveLevelObject());
+    Game().Step(3);
+    EXPECT_THAT(Roots(), IsEmpty());
+    EXPECT_EQ(Levels()->GetActiveLevelIndex(), 1);
+}
+
+TEST_F(LevelFlowTest, ACalendarLevelStartsByItselfAndLeavesTheNumbersAlone) {
+    WriteContent("resources/CalendarRepository.yaml", "Levels: [{day: 4}]");
+    WriteLevel(1004, levelOf(kPlatform));
+    Run("put Level 2\nwait 0.1");
+
+    EXPECT_EQ(Levels()->CreateCalendarLevel(30), 4);
+    Game().Step(3);
+    EXPECT_THAT(Roots(), ElementsAre("Level_1004"));
+    EXPECT_EQ(State(), GameState::Game);
+
+    Fire<OnRetryLevelButtonClickedSignal>();
+    EXPECT_THAT(Roots(), ElementsAre("Level_2"));
+}
+
+TEST_F(LevelFlowTest, TheLoadingPopupStaysUntilItsBarIsFullEvenForAnEmptyLevel) {
+    WriteLevel(2, levelOf(kPlatform + "," + kPlatform));
+    WriteLevel(3, levelOf(""));
+    Run("wait 1.1");  // The first level's bar has just filled, unseen; its hiding must not take the next popup down.
+    for (int id : {2, 3}) {
+        SCOPED_TRACE(id);
+        Fire<OnNextLevelButtonClickedSignal>();
+        Game().Wait(1.1);
+        EXPECT_TRUE(IsCovered());
+        Game().Wait(0.4);
+        EXPECT_FALSE(IsCovered());
+    }
+}
+
+TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndTheGameGoesOn) {
+    const auto second = [](const std::string& element) { return levelOf(kPlatform + "," + element); };
+    std::string crowd = kPlatform;
+    for (int i = 0; i < 20; ++i) crowd += "," + kPlatform;
+    const struct {
+        std::optional<std::string> Text;
+        std::string Reason;
+    } cases[] = {
+        {std::nullopt, "missing"},
+        {"{\"SaveableObjectList\":[", "not valid JSON"},
+        {"[]", "expected a map"},
+        {R"({"SaveableObjectList":7})", "expected a list"},
+        {std::string(100000, '['), "nested too deeply"},
+        {second("null"), "element 2"},
+        {second(R"({"Type":13})"), "element 2: unknown kind of element: 13"},
+        {second(R"({"Type":1})"), "element 2: unknown kind of element: Gates"},
+        {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":"big"}}})"), "element 2: X"},
+        {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":1e60}}})"), "element 2: X"},
+        {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":1e999}}})"), "not finite"},
+        {second(R"({"Type":70,"SaveableLevelObjects":[{"Type":0}]})"), "element 2: element 1: unknown kind"},
+        {second(R"({"Type":70,"SaveableLevelObjects":[)" + crowd + "]}"), "element 2: the platform has no anchor"},
+    };
+    Options.AllowsErrors = true;
+    Run("wait 0.1");
+    int announced = 0;
+    Tracked listener;
+    Resolve<SignalBus>()->Subscribe<OnLevelCreatedSignal>(&listener, [&] { ++announced; });
+
+    int id = 500;
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.Reason);
+        if (++id; broken.Text) WriteLevel(id, *broken.Text);
+        Resolve<SignalBus>()->Fire<OnRetryLevelButtonClickedSignal>();
+        Fire(DebugOptionsLoadLevelSignal{id});
+        EXPECT_THAT(Game().TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr(fmt::format("Level_{}.json", id)), HasSubstr(broken.Reason))));
+        EXPECT_FALSE(Levels()->GetActiveLevelPrefab());
+        EXPECT_FALSE(IsCovered());
+    }
+    EXPECT_EQ(announced, 0);
+    Game().Wait(0.6);
+    EXPECT_THAT(Labels(), Contains("This level could not be loaded"));
+
+    Fire<OnRetryLevelButtonClickedSignal>();
+    EXPECT_THAT(Roots(), ElementsAre("Level_1")) << "the half-built level is gone too";
+}
+
+}  // namespace
