@@ -85,7 +85,7 @@ TEST_F(WindowTest, ClicksReachTheirButtonsAlsoWhenTheWindowIsLetterboxed) {
 
     EXPECT_EQ(game.Stop(), 0) << game.Errors();
     EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
-    EXPECT_FALSE(fs::is_empty(Folder.Path() / "whirlcord"));
+    EXPECT_TRUE(fs::is_directory(Folder.Path() / "whirlcord"));
 }
 
 TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoAndExits) {

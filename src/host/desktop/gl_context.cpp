@@ -58,6 +58,8 @@ GlContext GlContext::InWindow(const char* title, std::optional<glm::ivec2> size)
         if (!hasX11 && !hasWayland) fail(kNoDisplay);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : hasX11 ? "x11,wayland" : "wayland");
     }
+    // Through GLX, a missing driver ends the process with an X error instead of failing the call.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     GlContext context;
     context.open(title, size.value_or(sizeThatFitsDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return context;
