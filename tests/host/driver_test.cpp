@@ -100,6 +100,24 @@ TEST_F(DriverTest, ATapScrollsToItsTarget) {
     EXPECT_THAT(Buttons(), ElementsAre("Close"));
 }
 
+TEST_F(DriverTest, TextsInTheWorldShowWhileTheyCanBeRead) {
+    WriteContent("scenes/panel.yaml", R"(children:
+      - {name: Eye, components: {Camera: {}}}
+      - {name: A, at: [0, 0, 10], components: {Label: {text: Near, size: 0.5}}}
+      - {name: B, at: [0, 0, 150], components: {Label: {text: Far, size: 0.5}}}
+      - {name: C, at: [0, 0, -10], components: {Label: {text: Behind, size: 0.5}}})");
+    Run("until Near");
+    EXPECT_THAT(Labels(), ElementsAre("Near"));
+}
+
+TEST_F(DriverTest, AnUnreadableSaveIsToldInAToast) {
+    Folder.Write("data/", "This is not a database, though it is long enough to be one.");
+    Options.AllowsErrors = true;
+    Run("wait 0.5");
+    EXPECT_THAT(Labels(), testing::Contains(HasSubstr("save")));
+    Game().TakeErrors();
+}
+
 TEST_F(DriverTest, KeysDragsTimeAndNetworkReachTheGame) {
     const Ref<Probe> probe = AddProbe();
     Run("key x\nkey ctrl+x\nkey x\ndrag -120 0.5\nonline off\nclock -33");

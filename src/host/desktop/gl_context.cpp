@@ -81,3 +81,11 @@ void GlContext::open(const char* title, glm::ivec2 size, unsigned flags) {
     if (!context) fail(kNoGl);
     _context.reset(context, SDL_GL_DeleteContext);
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep memory in their globals, which looks leaked once they are unloaded: keep them loaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+// The desktop bus library keeps a buffer that SDL never has it free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
