@@ -111,11 +111,9 @@ TEST_F(DriverTest, TextsInTheWorldShowWhileTheyCanBeRead) {
 }
 
 TEST_F(DriverTest, AnUnreadableSaveIsToldInAToast) {
-    Folder.Write("data/", "This is not a database, though it is long enough to be one.");
-    Options.AllowsErrors = true;
+    Folder.Write("data/SaveFile.db", "This is not a database, though it is long enough to be one.");
     Run("wait 0.5");
     EXPECT_THAT(Labels(), testing::Contains(HasSubstr("save")));
-    Game().TakeErrors();
 }
 
 TEST_F(DriverTest, KeysDragsTimeAndNetworkReachTheGame) {

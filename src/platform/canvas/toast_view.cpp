@@ -10,11 +10,13 @@ void ToastView::Describe(Fields<ToastView>& fields) {
         .Add("background", &ToastView::_background)
         .Add("group", &ToastView::_group)
         .Add("seconds", &ToastView::_seconds)
+        .Add("seconds_per_letter", &ToastView::_secondsPerLetter)
         .Add("fade_seconds", &ToastView::_fadeSeconds)
         .Require([](const ToastView& view) { return view._fadeSeconds > 0; }, "fade_seconds must be above 0");
 }
 
 void ToastView::Present(std::string text, std::optional<Color> color) {
+    _seconds = std::max(_seconds, _secondsPerLetter * text.size());
     _label->SetText(std::move(text));
     if (color) _background->Tint = *color;
     _group->Alpha = 0;

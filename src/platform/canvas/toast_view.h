@@ -19,6 +19,8 @@ private:
     Ref<Graphic> _background;
     Ref<CanvasGroup> _group;
     float _seconds = 2;
+    /// A long message stays for longer, so that it can be read.
+    float _secondsPerLetter = 0;
     float _fadeSeconds = 0.2f;
     float _age = 0;
 };
