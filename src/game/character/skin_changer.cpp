@@ -1,0 +1,58 @@
+#include "game/character/skin_changer.h"
+
+#include "game/character/char.h"
+#include "game/character/char_skin.h"
+#include "platform/scene.h"
+#include "platform/signal_bus.h"
+#include "runner/core/core_game_manager.h"
+
+namespace game {
+
+void SkinChanger::Describe(Fields<SkinChanger>& fields) {
+    fields.Add("Data", &SkinChanger::Data)
+        .Add("_char", &SkinChanger::_char)
+        .Add("SkinContainer", &SkinChanger::SkinContainer)
+        .Add("ShowSelected", &SkinChanger::ShowSelected);
+}
+
+void SkinChanger::OnFirstFrame() {
+    _char->EventRopeOnTop.Add(this, &SkinChanger::onRopeAnimFirstFrame);
+    updateSelectedSkin();
+    ApplyNewSkinIndex();
+}
+
+void SkinChanger::SetCurrent(ESkinType type) {
+    if (type != ESkinType::NONE && type == _newSkinType) return;
+    _newSkinType = type;
+    _skinChanged = true;
+}
+
+void SkinChanger::ApplyNewSkinIndex() {
+    const InfoPlayerSkin* info = Data->GetSkin(_newSkinType);
+    if (!info) return;
+    const Ref<CharSkin> skin = _gameManager->Spawn<CharSkin>(info->Prefab, SkinContainer, false);
+    skin->Object().SetLocalPosition(Vec3(0));
+    skin->Object().SetLocalRotation(info->Prefab->LocalRotation());
+    skin->Object().SetLocalScale(1);
+    SetCurrSkin(skin);
+    _skinChanged = false;
+}
+
+void SkinChanger::SetCurrSkin(Ref<CharSkin> skin) {
+    if (_currSkin) {
+        _currSkin->DestroySelf();
+        Destroy(_currSkin->Object());
+    }
+    _currSkin = skin;
+    signal->Fire(OnSkinChanged{skin, Data->CharType});
+}
+
+void SkinChanger::updateSelectedSkin() {
+    SetCurrent(ESkinType::NONE);
+}
+
+void SkinChanger::onRopeAnimFirstFrame() {
+    if (_skinChanged) ApplyNewSkinIndex();
+}
+
+}  // namespace game

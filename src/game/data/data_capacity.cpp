@@ -1,0 +1,28 @@
+#include "game/data/data_capacity.h"
+
+#include "common/signals/rope_signals.h"
+#include "framework/save/save_manager.h"
+#include "game/ropes/whirlcord.h"
+#include "platform/signal_bus.h"
+
+namespace game {
+
+void CapacityItem::Describe(Fields<CapacityItem>& fields) {
+    fields.Add("Level", &CapacityItem::Level);
+}
+
+void DataCapacity::Add(int amount, int lvl) {
+    signal->Fire(CapacityEvent{.Amount = amount, .Level = lvl});
+}
+
+void DataCapacity::Save(const std::vector<Ref<Whirlcord>>& ropes) {
+    std::vector<CapacityItem> items;
+    for (const Ref<Whirlcord>& rope : ropes) items.push_back({rope->ComingLevel()});
+    _saveManager->Save(SaveKey, items);
+}
+
+std::vector<CapacityItem> DataCapacity::Load() const {
+    return _saveManager->Load(SaveKey, std::vector<CapacityItem>(1));
+}
+
+}  // namespace game

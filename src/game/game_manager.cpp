@@ -1,0 +1,130 @@
+#include "game/game_manager.h"
+
+#include "common/signals/reward_signals.h"
+#include "framework/save/currency_manager.h"
+#include "framework/sound/game_sounds.h"
+#include "game/character/player_char.h"
+#include "game/data/data_capacity.h"
+#include "game/data/data_game.h"
+#include "game/data/data_shooter.h"
+#include "game/player/player.h"
+#include "game/ropes/ropes.h"
+#include "platform/logging.h"
+#include "platform/scene.h"
+#include "platform/signal_bus.h"
+#include "runner/camera/camera_manager.h"
+
+namespace game {
+
+void GameManager::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<Player> player,
+                            Ref<quelbo::runner::CameraManager> camManager, Ref<DataShooter> dataShooter,
+                            Ref<Corvane::CurrencyManager> currencyManager, Ref<PlayerChar> playerChar) {
+    _dataCapacity = dataCapacity;
+    _dataGame = dataGame;
+    _player = player;
+    _camManager = camManager;
+    _dataShooter = dataShooter;
+    _currencyManager = currencyManager;
+    _playerChar = playerChar;
+    signal->Subscribe<OnMoneyResourceChanged>(this, &GameManager::onMoneyResourceChanged);
+    listenToBoosts();
+}
+
+void GameManager::OnFirstFrame() {}
+
+void GameManager::listenToBoosts() {
+    signal->Subscribe<OnAdditionalRopeActivatedSignal>(
+        this, [this](const OnAdditionalRopeActivatedSignal& ropes) { onRewardRopeAmount(ropes.amount); });
+    signal->Subscribe<OnDoubleShootActivatedSignal>(this, &GameManager::onRewardBtnDouble);
+    signal->Subscribe<OnTripleShootActivatedSignal>(this, &GameManager::onRewardBtnTriple);
+    signal->Subscribe<OnGoldWeaponActivatedSignal>(this, &GameManager::onRewardBtnGolden);
+    signal->Subscribe<OnSpeedActivatedSignal>(this, &GameManager::onRewardBtnSpeed);
+    signal->Subscribe<OnRangeActivatedSignal>(this, &GameManager::onRewardBtnRange);
+    signal->Subscribe<OnDoubleIncomeActivatedSignal>(this, &GameManager::onRewardBtnIncome);
+}
+
+void GameManager::OnLevelPreCreated() {
+    _player->Object().SetActive(false);
+    _camManager->ChangeCamTo(CameraID::IDLE, 0, 0, Ease::InOutSine);
+}
+
+void GameManager::OnLevelCreated() {
+    _player->Object().SetActive(true);
+    GiveRewardIncome(1);
+}
+
+void GameManager::OnGameStart() {
+    _camManager->ChangeCamTo(CameraID::RUNNER, 1, 0, Ease::InOutSine);
+}
+
+void GameManager::OnGameOver() {
+    GameSounds::GAME_OVER();
+}
+
+Ref<MoneyStack> GameManager::SpawnMoneyStack(EMoneyStackId, Vec3, float) {
+    return nullptr;
+}
+
+void GameManager::GiveRewardIncome(float multiply) {
+    _dataShooter->Income.RewardOfferMultiply = multiply;
+}
+
+void GameManager::onUpgradeAddRope() {
+    _dataCapacity->Add(1, 0);
+}
+
+void GameManager::onUpgradeMerge() {
+    _playerChar->Ropes()->TryMerge(1);
+}
+
+void GameManager::onMoneyResourceChanged(const OnMoneyResourceChanged& money) {
+    if (money.Amount <= 0) return;
+    const float earned = money.Amount * _dataShooter->GetIncome();
+    if (money.Id == EMoneyStackId::ENDLEVELBOX) {
+        _currencyManager->AddForLevel(Corvane::CurrencyType::Money, earned);
+    } else {
+        _currencyManager->Add(Corvane::CurrencyType::Money, earned);
+    }
+    GameSounds::MONEY_ADD();
+}
+
+void GameManager::onRewardRopeAmount(int amount) {
+    logging::Verbose("onRewardRopeAmount  amount {}", amount);
+    _dataCapacity->Add(amount, 0);
+}
+
+void GameManager::onRewardBtnDouble() {
+    logging::Verbose("onRewardBtnDouble ");
+    _playerChar->SetShootType(EShootType::DOUBLE);
+    _player->PlayParticle("DoubleShootRv");
+}
+
+void GameManager::onRewardBtnTriple() {
+    logging::Verbose("onRewardBtnTriple ");
+    _playerChar->SetShootType(EShootType::TRIPLE);
+    _player->PlayParticle("DoubleShootRv");
+}
+
+void GameManager::onRewardBtnGolden() {
+    _playerChar->SetGoldMode(Char::kWholeLevel);
+    _player->PlayParticle("GoldenRv");
+}
+
+void GameManager::onRewardBtnSpeed() {
+    logging::Verbose("reward speed ");
+    _dataShooter->FireRate.AddValue(_dataGame->RewardOffers.RewardSpeed);
+    _playerChar->UpdateWhirlingSpeed();
+    _player->PlayParticle("SpeedRv");
+}
+
+void GameManager::onRewardBtnRange() {
+    _dataShooter->Range.AddValue(_dataGame->RewardOffers.RewardRange);
+    _player->PlayParticle("RangeRv");
+}
+
+void GameManager::onRewardBtnIncome() {
+    GiveRewardIncome(2);
+    _player->PlayParticle("IncomeRv");
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "common/signals/level_signals.h"
+#include "common/signals/reward_signals.h"
+#include "framework/save/currency_manager.h"
+#include "run_test.h"
+
+using namespace game;
+using Corvane::CurrencyType;
+using testing::ElementsAre;
+
+namespace {
+
+using RewardsTest = RunTest;
+
+TEST_F(RewardsTest, MoneyIsMultipliedByIncomeAndOnlyEndBoxesCountForTheLevel) {
+    OpenMenu();
+    const auto wallet = Resolve<Corvane::CurrencyManager>();
+    const float before = wallet->Get(CurrencyType::Money);
+    Stats()->Income.AddValue(1.5f - Stats()->GetIncome());
+    Fire(OnMoneyResourceChanged{10, EMoneyStackId::LEVELELEMENT});
+    Fire(OnMoneyResourceChanged{-10, EMoneyStackId::LEVELELEMENT});
+    Fire<OnDoubleIncomeActivatedSignal>();
+    Fire(OnMoneyResourceChanged{10, EMoneyStackId::ENDLEVELBOX});
+    EXPECT_FLOAT_EQ(wallet->Get(CurrencyType::Money) - before, 45);
+    EXPECT_FLOAT_EQ(wallet->GetLevelEarn(CurrencyType::Money), 30);
+}
+
+TEST_F(RewardsTest, BoostsActAtOnceAndLastOneLevelButRopesStay) {
+    OpenMenu();
+    const float rate = Stats()->GetFireRate(), range = Stats()->GetRange(), income = Stats()->GetIncome();
+    Fire<OnSpeedActivatedSignal>();
+    EXPECT_EQ(Character()->GetWhirlingSpeed(), rate + Tuning()->RewardOffers.RewardSpeed);
+    Fire<OnRangeActivatedSignal>();
+    EXPECT_EQ(Stats()->GetRange(), range + Tuning()->RewardOffers.RewardRange);
+    Fire<OnTripleShootActivatedSignal>();
+    EXPECT_EQ(Character()->GetShootType(), EShootType::TRIPLE);
+    Fire<OnGoldWeaponActivatedSignal>();
+    EXPECT_TRUE(Character()->GetGoldMode());
+    Fire<OnDoubleIncomeActivatedSignal>();
+    Fire(OnAdditionalRopeActivatedSignal{2});
+
+    StartRun();
+    NextLevel();
+    EXPECT_EQ(Character()->GetWhirlingSpeed(), rate);
+    EXPECT_EQ(Stats()->GetRange(), range);
+    EXPECT_EQ(Stats()->GetIncome(), income);
+    EXPECT_EQ(Character()->GetShootType(), EShootType::SINGLE);
+    EXPECT_FALSE(Character()->GetGoldMode());
+    EXPECT_THAT(RopeLevels(), ElementsAre(0, 0, 0));
+}
+
+}  // namespace
