@@ -4,6 +4,7 @@
 #include "framework/levels/level_loading_popup.h"
 #include "framework/levels/level_saver.h"
 #include "framework/levels/rotating_platform.h"
+#include "framework/save/currency_label.h"
 #include "framework/sound/audio_installer.h"
 #include "framework/sound/sound_data.h"
 #include "framework/startup/loading_screen_manager.h"
@@ -16,7 +17,7 @@ using namespace Corvane;
 
 void RegisterFrameworkClasses(ClassRegistry& classes) {
     classes.Add<LoadingScreenManager, ProjectServices>();
-    classes.Add<LevelPrefab, LevelLabel, LevelLoadingPopup>();
+    classes.Add<LevelPrefab, LevelLabel, CurrencyLabel, LevelLoadingPopup>();
     classes.Add<LevelSaver, SaveableLevelObjectMono, RotatingPlatform, RotatingPlatformForwardForcer>();
     classes.Add<Core::Audio::AudioInstaller, SoundContainer>();
     classes.Add<UICanvasMain, UIPanel, SafeAreaAdjuster>();

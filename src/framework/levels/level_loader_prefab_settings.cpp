@@ -10,3 +10,9 @@ Ref<SceneObject> LevelLoaderPrefabSettings::GetPrefab(LevelObjectTypes type) con
     const auto found = Prefabs.find(type);
     return found == Prefabs.end() ? nullptr : found->second;
 }
+
+Ref<SceneObject> LevelLoaderPrefabSettings::GetPrefabByGateType(Corvane::GateType type) const {
+    if (type == Corvane::GateType::Fire_Rate) return GetPrefab(LevelObjectTypes::Gate_FireRate);
+    if (type == Corvane::GateType::Range) return GetPrefab(LevelObjectTypes::Gate_Range);
+    return nullptr;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gates/gate_type.h"
 #include "framework/levels/level_object_types.h"
 #include "platform/fields.h"
 
@@ -10,6 +11,8 @@ public:
 
     /// Empty for a kind without a template.
     Ref<SceneObject> GetPrefab(LevelObjectTypes type) const;
+    /// Only fire-rate and range gates have one.
+    Ref<SceneObject> GetPrefabByGateType(Corvane::GateType type) const;
 
     std::map<LevelObjectTypes, Ref<SceneObject>> Prefabs;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/chance.h"
+#include "common/extensions/list_extension.h"
 
 void CalendarLevelData::Describe(Fields<CalendarLevelData>& fields) {
     fields.Add("day", &CalendarLevelData::day);
@@ -13,7 +13,5 @@ void CalendarLevelRepository::Describe(Fields<CalendarLevelRepository>& fields) 
 }
 
 int CalendarLevelRepository::DayOrRandom(int day) const {
-    return std::ranges::count(Levels, day, &CalendarLevelData::day) > 0
-               ? day
-               : Levels.at(chance::Int(0, static_cast<int>(Levels.size()))).day;
+    return std::ranges::count(Levels, day, &CalendarLevelData::day) > 0 ? day : ListExtension::GetRandom(Levels).day;
 }
