@@ -2,8 +2,21 @@
 
 #include "framework/levels/level_kinds.h"
 #include "framework/levels/rotating_platform.h"
+#include "runner/elements/gate.h"
+#include "runner/elements/obstacle.h"
+#include "runner/elements/speed_platform.h"
 
 // The writer takes the first row that fits an element, and a component also fits as any of its bases.
 void RegisterLevelKinds(LevelKinds& kinds) {
+    using enum LevelObjectTypes;
+    using namespace quelbo::runner;
+
+    kinds.AddFamily<GateSL, Gate>({Gate_FireRate, Gate_FireRate_Lock, Gate_Range, Gate_Range_Lock, Gate_Merge,
+                                   Gate_Merge_Lock, Gate_DoubleShoot, Gate_DoubleShoot_Lock, Gate_TripleShoot,
+                                   Gate_TripleShoot_Lock, Gate_Gold});
+    kinds.AddFamily<ObstacleSL, Obstacle>({Obstacle_Guillotine, Obstacle_Hammer, Obstacle_Tamblor, Obstacle_Mace,
+                                           Obstacle_PressMachine, Obstacle_Saw, Obstacle_Saw2, Obstacle_Spike,
+                                           Obstacle_Weight, Obstacle_WreckingBall});
+    kinds.AddFamily<SpeedPlatformSL, SpeedPlatform>({Obstacle_Slower, Obstacle_Speeder});
     kinds.Add<RotatingPlatformSL, ::RotatingPlatform>(LevelObjectTypes::RotatingPlatform);
 }

@@ -1,8 +1,9 @@
+#include "app/installers/game_installer.h"
 #include "app/installers/project_installers.h"
 #include "app/installers/scene_installers.h"
 #include "app/registry/registry.h"
 
 void RegisterAppClasses(ClassRegistry& classes) {
     classes.Add<Corvane::GameSettingsInstaller, Corvane::ProjectInstaller>();
-    classes.Add<Corvane::SceneInstaller, RunnerSceneInstaller>();
+    classes.Add<Corvane::SceneInstaller, RunnerSceneInstaller, quelbo::runner::GameInstaller>();
 }

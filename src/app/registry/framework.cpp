@@ -1,5 +1,6 @@
 #include "app/registry/registry.h"
 #include "framework/flow/level_prefab.h"
+#include "framework/gates/gate.h"
 #include "framework/levels/level_label.h"
 #include "framework/levels/level_loading_popup.h"
 #include "framework/levels/level_saver.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkClasses(ClassRegistry& classes) {
     classes.Add<LoadingScreenManager, ProjectServices>();
     classes.Add<LevelPrefab, LevelLabel, CurrencyLabel, LevelLoadingPopup>();
     classes.Add<LevelSaver, SaveableLevelObjectMono, RotatingPlatform, RotatingPlatformForwardForcer>();
+    classes.Add<Gate, GateLock, Gates>();
     classes.Add<Core::Audio::AudioInstaller, SoundContainer>();
     classes.Add<UICanvasMain, UIPanel, SafeAreaAdjuster>();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/container.h"
+
+namespace game {
+class DataEndLevel;
+class DataGame;
+}  // namespace game
+
+namespace quelbo::runner {
+
+/// The pools, the runner framework's factories and the gameplay settings.
+class GameInstaller : public Installer {
+public:
+    static void Describe(Fields<GameInstaller>& fields);
+    void InstallBindings(Container& container) override;
+
+    Ref<game::DataGame> RefDataGame;
+    Ref<game::DataEndLevel> RefDataEndLevel;
+};
+
+}  // namespace quelbo::runner
