@@ -21,7 +21,7 @@ std::vector<MergeInfo> PlanMerges(const std::vector<Ref<Whirlcord>>& ropes, int 
     for (const Ref<Whirlcord>& rope : ropes) {
         if (rope) stack.push_back({rope, rope->ComingLevel()});
     }
-    // A stack in the middle of a merge run is out of order.
+    // Ropes that were just added stand last, whatever their level.
     std::ranges::stable_sort(stack, std::greater(), &Planned::Level);
 
     const auto canMerge = [&](const Planned& from, const Planned& to) {

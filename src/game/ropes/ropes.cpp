@@ -198,6 +198,7 @@ Task Ropes::stateTryMerges(std::vector<MergeInfo> merges, CancelToken token) {
             merges[i].RopeTo->PromiseLevel(merges[i].Level);
             mergeRopes(merges[i], 0.4f * slot * i, 0.6f * slot);
         }
+        sortByLevel();
         if (_gameManager->GetState() == GameState::Start) {
             _dataCapacity->Save(_ropeList);
             GameSounds::BUTTON_MERGE_ROPE();
@@ -250,9 +251,13 @@ void Ropes::closeFan() {
     for (const Ref<Whirlcord>& rope : _ropeList) rope->TurnTo(0, kCloseFanSeconds);
 }
 
-void Ropes::reOrderList() {
+void Ropes::sortByLevel() {
     std::erase(_ropeList, nullptr);
     std::ranges::stable_sort(_ropeList, std::greater(), [](const Ref<Whirlcord>& rope) { return rope->ComingLevel(); });
+}
+
+void Ropes::reOrderList() {
+    sortByLevel();
     for (int i = 0; i < std::ssize(_ropeList); ++i) setOrder(*_ropeList[i], i);
 }
 

@@ -40,7 +40,7 @@ public:
     void SetGoldMode(bool isGold);
     /// Shrinks as the stack fills.
     float GetAngleBetweetRopes() const;
-    /// Highest level first, but for the time that an add or a merge takes.
+    /// Highest level first, but for ropes added since the fan was last laid out.
     const std::vector<Ref<Whirlcord>>& GetRopes() const { return _ropeList; }
 
     /// False while ropes are added in a run and after the run; only whirling ropes shoot.
@@ -73,6 +73,7 @@ private:
 
     void stateWhirlcord(bool isAnimated);
     void closeFan();
+    void sortByLevel();
     void reOrderList();
     void setOrder(Whirlcord& rope, int order);
 
