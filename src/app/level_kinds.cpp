@@ -2,6 +2,8 @@
 
 #include "framework/levels/level_kinds.h"
 #include "framework/levels/rotating_platform.h"
+#include "game/elements/jumper.h"
+#include "game/elements/money_stack.h"
 #include "runner/elements/gate.h"
 #include "runner/elements/obstacle.h"
 #include "runner/elements/speed_platform.h"
@@ -18,5 +20,7 @@ void RegisterLevelKinds(LevelKinds& kinds) {
                                            Obstacle_PressMachine, Obstacle_Saw, Obstacle_Saw2, Obstacle_Spike,
                                            Obstacle_Weight, Obstacle_WreckingBall});
     kinds.AddFamily<SpeedPlatformSL, SpeedPlatform>({Obstacle_Slower, Obstacle_Speeder});
+    kinds.AddFamily<JumperSL, game::Jumper>({Jumper1, Jumper2, Jumper3});
+    kinds.Add<MoneyStackSL, game::MoneyStack>(LevelObjectTypes::MoneyStack);
     kinds.Add<RotatingPlatformSL, ::RotatingPlatform>(LevelObjectTypes::RotatingPlatform);
 }

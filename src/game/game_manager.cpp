@@ -7,6 +7,7 @@
 #include "game/data/data_capacity.h"
 #include "game/data/data_game.h"
 #include "game/data/data_shooter.h"
+#include "game/elements/money_stack.h"
 #include "game/player/player.h"
 #include "game/ropes/ropes.h"
 #include "platform/logging.h"
@@ -61,8 +62,13 @@ void GameManager::OnGameOver() {
     GameSounds::GAME_OVER();
 }
 
-Ref<MoneyStack> GameManager::SpawnMoneyStack(EMoneyStackId, Vec3, float) {
-    return nullptr;
+Ref<MoneyStack> GameManager::SpawnMoneyStack(EMoneyStackId id, Vec3 position, float moneyAmount) {
+    const Ref<SceneObject> prefab = _dataGame->GetPrefabMoneyStack(id);
+    if (id == EMoneyStackId::NONE || !prefab) return nullptr;
+    const Ref<MoneyStack> stack = Spawn<MoneyStack>(prefab);
+    stack->Object().SetPosition(position);
+    stack->AddValue(moneyAmount);
+    return stack;
 }
 
 void GameManager::GiveRewardIncome(float multiply) {

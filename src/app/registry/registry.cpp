@@ -3,6 +3,7 @@
 void RegisterGameClasses(ClassRegistry& classes) {
     RegisterAppClasses(classes);
     RegisterCommonClasses(classes);
+    RegisterElementClasses(classes);
     RegisterFrameworkClasses(classes);
     RegisterRopeGameClasses(classes);
     RegisterRunnerClasses(classes);

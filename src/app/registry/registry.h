@@ -7,6 +7,7 @@ void RegisterGameClasses(ClassRegistry& classes);
 
 void RegisterAppClasses(ClassRegistry& classes);
 void RegisterCommonClasses(ClassRegistry& classes);
+void RegisterElementClasses(ClassRegistry& classes);
 void RegisterFrameworkClasses(ClassRegistry& classes);
 void RegisterRopeGameClasses(ClassRegistry& classes);
 void RegisterRunnerClasses(ClassRegistry& classes);

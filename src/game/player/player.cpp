@@ -6,6 +6,7 @@
 #include "game/character/pet_char.h"
 #include "game/character/player_char.h"
 #include "game/data/data_game.h"
+#include "game/end_level/end_level.h"
 #include "game/player/player_move.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
@@ -106,6 +107,7 @@ void Player::onRevivePopupCallBack(const ReviveEvent& revive) {
 
 void Player::Revive() {
     SceneObject& runner = _move->Object();
+    if (_endLevel) _endLevel->RemovePreviousBoxes(runner.Position().z);
     runner.Move(-runner.Forward() * kReviveStepBack);
     PlayParticle("Revive");
     tween::MoveZ(runner, runner.Position().z - _dataGame->Revive.ZBackDistance, kRevivePullSeconds)

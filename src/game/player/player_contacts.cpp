@@ -1,3 +1,4 @@
+#include "common/extensions/value_extensions.h"
 #include "common/signals/currency_signals.h"
 #include "common/signals/mission_signals.h"
 #include "framework/flow/game_manager.h"
@@ -5,6 +6,12 @@
 #include "game/data/data_capacity.h"
 #include "game/data/data_game.h"
 #include "game/data/data_shooter.h"
+#include "game/elements/gate_capacity.h"
+#include "game/elements/gate_progress.h"
+#include "game/elements/gate_shoot_changer.h"
+#include "game/elements/jumper.h"
+#include "game/elements/money_stack.h"
+#include "game/end_level/end_level.h"
 #include "game/player/player.h"
 #include "game/player/player_move.h"
 #include "game/ropes/ropes.h"
@@ -54,12 +61,27 @@ void Player::onTriggerToLevelElement(const Ref<LevelElement>& element) {
     if (const auto gate = aliveAs<Gate>(element); gate && !gate->Locked() && !passGate(gate)) return;
     if (const auto obstacle = aliveAs<Obstacle>(element); obstacle && !_isJumping && lead > kObstacleLead)
         hitObstacle(*obstacle);
+    if (const auto pad = aliveAs<Jumper>(element)) {
+        JumpTo(pad->GetJumpPos(), pad->JumpPower, pad->JumpDuration);
+        pad->PlayJumpAnim();
+    }
+    if (const auto money = aliveAs<MoneyStack>(element)) takeMoney(*money);
     reachEnd(element->Object().Tag());
     if (element->DestroySelfWhenPlayerCollider) element->DestroySelf();
 }
 
 bool Player::passGate(const Ref<Gate>& gate) {
-    return takeStat(*gate);
+    if (const auto capacity = gate.As<GateCapacity>()) {
+        _dataCapacity->Add(capacity->GetCapacityValue(), 0);
+        capacity->DestroySelf();
+    } else if (const auto changer = gate.As<GateShootChanger>()) {
+        _playerChar->SetShootType(changer->Type, changer->Duration);
+    } else if (const auto merge = gate.As<GateMerge>()) {
+        _playerChar->Ropes()->TryMerge(merge->GetFinalValue());
+    } else {
+        return takeStat(*gate);
+    }
+    return true;
 }
 
 bool Player::takeStat(Gate& gate) {
@@ -85,11 +107,18 @@ Task Player::suspendContacts() {
     _enableTrigger = true;
 }
 
+void Player::takeMoney(MoneyStack& money) {
+    signal->Fire(MoneyCollectedSignal{FloatExtension::FloorToInt(money.Value)});
+    signal->Fire(OnMoneyResourceChanged{money.Value, money.Id});
+    money.PlayTakeAnim(Object());
+}
+
 void Player::reachEnd(std::string_view tag) {
     if (tag == "EndLevelBox") {
         SetPlayerState(EPlayerState::STOP);
         _gameManager->SetGameOver(true);
     } else if (tag == "FinishReward") {
+        if (_endLevel) _endLevel->LevelUp();
         SetPlayerState(EPlayerState::STOP);
         _gameManager->SetGameOver(true);
     } else if (tag == "EndLevel") {
