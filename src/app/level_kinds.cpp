@@ -2,6 +2,11 @@
 
 #include "framework/levels/level_kinds.h"
 #include "framework/levels/rotating_platform.h"
+#include "game/collectables/ball_collectable.h"
+#include "game/collectables/char_collectable.h"
+#include "game/collectables/cone_collectable.h"
+#include "game/collectables/explode_collectable.h"
+#include "game/collectables/sackboy_collectable.h"
 #include "game/elements/jumper.h"
 #include "game/elements/money_stack.h"
 #include "runner/elements/gate.h"
@@ -21,6 +26,15 @@ void RegisterLevelKinds(LevelKinds& kinds) {
                                            Obstacle_Weight, Obstacle_WreckingBall});
     kinds.AddFamily<SpeedPlatformSL, SpeedPlatform>({Obstacle_Slower, Obstacle_Speeder});
     kinds.AddFamily<JumperSL, game::Jumper>({Jumper1, Jumper2, Jumper3});
+    kinds.Add<CollectableExplodeSL, game::ExplodeCollectable>(Colllectable_WaterMelon);
+    kinds.Add<CollectableSphereSL, game::SphereCollectable>(Colllectable_Sphere);
+    kinds.Add<CollectableStickSL, game::StickCollectable>(Colllectable_Stick);
+    kinds.Add<CollectableConeSL, game::ConeCollectable>(Colllectable_Cone);
+    kinds.Add<CollectableBallSL, game::BallCollectable>(Colllectable_Ball);
+    kinds.AddFamily<CollectableCharSL, game::CharCollectable>({Colllectable_Char, Enemy_Char});
+    kinds.AddFamily<CollectableSackboySL, game::SackboyCollectable>({Colllectable_Sackboy, Enemy_Sackboy});
+    kinds.AddFamily<CollectableGrillSL, game::NodeBaseCollectable>({Colllectable_Grill, Colllectable_Grill2});
+    kinds.AddFamily<CollectableHandSL, game::NodeBaseCollectable>({Colllectable_Hand});
     kinds.Add<MoneyStackSL, game::MoneyStack>(LevelObjectTypes::MoneyStack);
     kinds.Add<RotatingPlatformSL, ::RotatingPlatform>(LevelObjectTypes::RotatingPlatform);
 }

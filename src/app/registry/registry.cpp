@@ -2,6 +2,7 @@
 
 void RegisterGameClasses(ClassRegistry& classes) {
     RegisterAppClasses(classes);
+    RegisterCollectableClasses(classes);
     RegisterCommonClasses(classes);
     RegisterElementClasses(classes);
     RegisterFrameworkClasses(classes);

@@ -2,6 +2,7 @@
 
 #include "common/signals/mission_signals.h"
 #include "framework/sound/game_sounds.h"
+#include "game/elements/money_stack.h"
 #include "game/game_manager.h"
 #include "platform/animator.h"
 #include "platform/chance.h"
@@ -69,6 +70,7 @@ void ExplodeCollectable::dropMoney(float amount) {
     const float dropped = std::min(MoneyParams.TotalMoney - MoneyParams.currMoney, amount);
     if (dropped <= 0) return;
     MoneyParams.currMoney += dropped;
+    if (_moneyStack) return _moneyStack->AddValue(dropped);
     _moneyStack = _ropeGame->SpawnMoneyStack(EMoneyStackId::EXPLODE, Object().Position(), dropped);
 }
 
