@@ -8,6 +8,7 @@
 #include "game/collectables/explode_collectable.h"
 #include "game/collectables/sackboy_collectable.h"
 #include "game/elements/jumper.h"
+#include "game/elements/mini_game_sub.h"
 #include "game/elements/money_stack.h"
 #include "runner/elements/gate.h"
 #include "runner/elements/obstacle.h"
@@ -26,6 +27,7 @@ void RegisterLevelKinds(LevelKinds& kinds) {
                                            Obstacle_Weight, Obstacle_WreckingBall});
     kinds.AddFamily<SpeedPlatformSL, SpeedPlatform>({Obstacle_Slower, Obstacle_Speeder});
     kinds.AddFamily<JumperSL, game::Jumper>({Jumper1, Jumper2, Jumper3});
+    kinds.Add<MiniGameSubSL, game::MiniGameSub>(LevelObjectTypes::MiniGameSub);
     kinds.Add<CollectableExplodeSL, game::ExplodeCollectable>(Colllectable_WaterMelon);
     kinds.Add<CollectableSphereSL, game::SphereCollectable>(Colllectable_Sphere);
     kinds.Add<CollectableStickSL, game::StickCollectable>(Colllectable_Stick);

@@ -16,6 +16,6 @@
 void RegisterElementClasses(ClassRegistry& classes) {
     using namespace game;
     classes.Add<GateBulletClone, GateCapacity, GateProgress, GateMerge, GateShootChanger>();
-    classes.Add<Jumper, KilledAnim, RunnerSub, MoneyStack, MoneyStackItem>();
+    classes.Add<Jumper, KilledAnim, MiniGameSub, RunnerSub, MoneyStack, MoneyStackItem>();
     classes.Add<EndLevel, EndLevelBoxGroup, FinishReward, HighScoreObject>();
 }
