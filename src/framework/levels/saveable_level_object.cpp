@@ -81,6 +81,8 @@ void SaveableLevelObject::saveTransform(const SceneObject& parent) {
     Vec3 scale(1);
     for (Ref<SceneObject> link = PlacedObject; link.Get() != &parent; link = link->Parent())
         scale *= link->LocalScale();
+    // A mirrored group swaps the sides of its elements; they themselves, and their labels, stay the right way round.
+    scale = glm::abs(scale);
     TransformVariables = {toTriple(parent.ToLocal(PlacedObject->Position())), toAngles(PlacedObject->Euler()),
                           toTriple(scale)};
 }

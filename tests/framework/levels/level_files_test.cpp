@@ -90,6 +90,11 @@ TEST_F(LevelWriterTest, AGroupLeavesNoTraceButItsPlace) {
               R"("Rotation":{"X":0,"Y":270,"Z":0},"Scale":{"X":2,"Y":2,"Z":2}},"Type":31,"Data":3}]})");
 }
 
+TEST_F(LevelWriterTest, AMirroredGroupSwapsSidesWithoutMirroringItsElements) {
+    EXPECT_EQ(Write("\n  - {scale: [-1, 1, 1], children: [{use: test/crate, at: [1, 0, 5]}]}"),
+              Write("\n  - {use: test/crate, at: [-1, 0, 5]}"));
+}
+
 TEST_F(LevelWriterTest, APlatformCarriesItsElementsOnItsAnchors) {
     const std::string text = Write(R"(
   - use: test/table
