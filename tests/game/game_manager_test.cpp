@@ -1,4 +1,3 @@
-#include "common/signals/level_signals.h"
 #include "common/signals/reward_signals.h"
 #include "framework/save/currency_manager.h"
 #include "run_test.h"

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "common/signals/level_signals.h"
 #include "game/data/player_swipe_data.h"
 #include "platform/input.h"
 #include "run_test.h"
@@ -130,6 +131,16 @@ TEST_F(PlayerTest, AnObstacleKnocksTheRunnerBackForAWhile) {
     Move()->RestoreForwardSpeed();
     Game().Wait(0.6);
     EXPECT_EQ(Move()->ForwardSpeed(), speed);
+}
+
+TEST_F(PlayerTest, OnACalendarLevelTheRunnerSkatesAndAnObstacleEndsTheGame) {
+    OpenMenu();
+    Fire(OnLevelCreatedSignal{.isCalendarLevel = true});
+    EXPECT_TRUE(Runner()->SkateInfo.Skate->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Character()->Object().Position().y, Runner()->SkateInfo.PlayerY);
+    StartRun();
+    PlaceObstacle();
+    WaitUntil([&] { return State() == GameState::CalendarEnd; });
 }
 
 TEST_F(PlayerTest, AnEndBoxStopsTheRunnerAndItsSwingForGood) {
