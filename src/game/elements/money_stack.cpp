@@ -51,7 +51,13 @@ void MoneyStack::LoadFromLevelSave(const ILevelSaveData& data) {
 
 void MoneyStack::OnLevelCreated() {
     // One from the pool has no level to die with: it is left from a run that never came to its end.
-    if (!prefabName.empty()) discard();
+    if (!prefabName.empty()) Destroy(Object());
+}
+
+void MoneyStack::OnGameOver() {
+    cts.Cancel();
+    for (const Ref<MoneyStackItem>& item : std::exchange(moneys, {})) item->DestroySelf();
+    Destroy(Object());
 }
 
 void MoneyStack::AddValue(float amount) {
@@ -108,12 +114,6 @@ Task MoneyStack::pickUp(Ref<SceneObject> target, CancelToken token) {
         co_await RealDelay(_collectAnimDelayOffset, token);
     }
     _gameManager->DeSpawn(this);
-}
-
-void MoneyStack::discard() {
-    cts.Cancel();
-    for (const Ref<MoneyStackItem>& item : std::exchange(moneys, {})) item->DestroySelf();
-    Destroy(Object());
 }
 
 }  // namespace game

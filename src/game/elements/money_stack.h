@@ -18,7 +18,7 @@ public:
     void OnDestroy() override;
     void LoadFromLevelSave(const ILevelSaveData& data) override;
     void OnLevelCreated() override;
-    void OnGameOver() override { discard(); }
+    void OnGameOver() override;
 
     /// Also adds the items that the amount is worth.
     void AddValue(float amount) override;
@@ -42,7 +42,6 @@ private:
     void placeInGrid(SceneObject& item, int index) const;
     void scatter(SceneObject& item) const;
     Task pickUp(Ref<SceneObject> target, CancelToken token);
-    void discard();
 
     float _collectAnimDuration = 0.3f;
     float _collectAnimDelayOffset = 0.1f;
