@@ -12,8 +12,19 @@
 #include "framework/sound/sound_data.h"
 #include "framework/startup/cloud_services_initializer.h"
 #include "framework/startup/game_setting_data.h"
+#include "live/battle_pass/battle_pass_key_manager.h"
+#include "live/battle_pass/battle_pass_manager.h"
+#include "live/battle_pass/battle_pass_reward_processor.h"
 
 namespace Corvane {
+
+void ProjectSettingsInstaller::Describe(Fields<ProjectSettingsInstaller>& fields) {
+    fields.Add("BattlePassItemData", &ProjectSettingsInstaller::_battlePassItems);
+}
+
+void ProjectSettingsInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_battlePassItems);
+}
 
 void GameSettingsInstaller::Describe(Fields<GameSettingsInstaller>& fields) {
     fields.Add("GameSettingData", &GameSettingsInstaller::_gameSettings);
@@ -41,6 +52,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.BindService<CloudServicesInitializer>();
     container.BindService<CurrencyManager>();
     container.BindService<SaveManager>();
+    container.BindService<BattlePassManager>();
+    container.BindService<BattlePassRewardProcessor>();
+    container.BindService<BattlePassKeyManager>();
 }
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 
 // The project scope: what lives from the loading scene to the end of the app.
 
+class BattlePassItemData;
 class LevelLoaderPrefabSettings;
 class SDKSettingData;
 
@@ -12,6 +13,15 @@ namespace Corvane {
 class CurrencySettings;
 class GameSettingData;
 class SoundContainerData;
+
+class ProjectSettingsInstaller : public Installer {
+public:
+    static void Describe(Fields<ProjectSettingsInstaller>& fields);
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<BattlePassItemData> _battlePassItems;
+};
 
 class GameSettingsInstaller : public Installer {
 public:

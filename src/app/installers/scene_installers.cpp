@@ -9,6 +9,8 @@
 #include "framework/sound/haptic_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "live/offers/offer_manager.h"
+#include "live/offers/rate_us_manager.h"
 
 namespace Corvane {
 
@@ -25,6 +27,7 @@ void SceneInstaller::InstallBindings(Container& container) {
     container.BindService<LevelManager>();
     container.BindService<LevelLoader>();
     container.BindService<LevelLoadingManager>();
+    container.BindService<RateUsManager>();
     container.BindFactory<LevelPrefab>(_levelPrefab);
 }
 
@@ -32,4 +35,5 @@ void SceneInstaller::InstallBindings(Container& container) {
 
 void RunnerSceneInstaller::InstallBindings(Container& container) {
     DeclareGameSceneSignals(container.Signals());
+    container.BindService<Corvane::OfferManager>();
 }

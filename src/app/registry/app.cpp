@@ -4,6 +4,6 @@
 #include "app/registry/registry.h"
 
 void RegisterAppClasses(ClassRegistry& classes) {
-    classes.Add<Corvane::GameSettingsInstaller, Corvane::ProjectInstaller>();
+    classes.Add<Corvane::ProjectSettingsInstaller, Corvane::GameSettingsInstaller, Corvane::ProjectInstaller>();
     classes.Add<Corvane::SceneInstaller, RunnerSceneInstaller, quelbo::runner::GameInstaller>();
 }

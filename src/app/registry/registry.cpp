@@ -2,6 +2,7 @@
 
 void RegisterGameClasses(ClassRegistry& classes) {
     RegisterAppClasses(classes);
+    RegisterBattlePassClasses(classes);
     RegisterCollectableClasses(classes);
     RegisterCommonClasses(classes);
     RegisterElementClasses(classes);

@@ -6,6 +6,7 @@
 void RegisterGameClasses(ClassRegistry& classes);
 
 void RegisterAppClasses(ClassRegistry& classes);
+void RegisterBattlePassClasses(ClassRegistry& classes);
 void RegisterCollectableClasses(ClassRegistry& classes);
 void RegisterCommonClasses(ClassRegistry& classes);
 void RegisterElementClasses(ClassRegistry& classes);

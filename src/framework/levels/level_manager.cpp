@@ -6,6 +6,7 @@
 #include "framework/flow/level_prefab.h"
 #include "framework/levels/level_loader.h"
 #include "framework/save/save_manager.h"
+#include "live/battle_pass/battle_pass_key_manager.h"
 #include "live/calendar/calendar_level_repository.h"
 #include "platform/chance.h"
 #include "platform/content.h"
@@ -28,10 +29,12 @@ Ref<LevelContainerData> LevelContainerData::Load() {
     return LoadAsset<LevelContainerData>("resources/LevelContainer");
 }
 
-void LevelManager::Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager) {
+void LevelManager::Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager,
+                             Optional<BattlePassKeyManager> keyManager) {
     _signalBus = signalBus;
     _saveManager = saveManager;
     _gameManager = gameManager;
+    if (keyManager) keyManager->SetLevelManager(this);
 }
 
 void LevelManager::Initialize() {

@@ -4,6 +4,7 @@
 #include "platform/service.h"
 #include "platform/task.h"
 
+class BattlePassKeyManager;
 class CalendarLevelRepository;
 class LevelLoader;
 class SignalBus;
@@ -35,7 +36,8 @@ public:
     /// A calendar level's file is numbered by its day plus this.
     static constexpr int kCalendarLevelBase = 1000;
 
-    void Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager);
+    void Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager,
+                   Optional<BattlePassKeyManager> keyManager);
     void Initialize() override;
 
     /// Goes on to the next level; after the last, to a random earlier one.

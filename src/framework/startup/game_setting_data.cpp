@@ -3,11 +3,16 @@
 #include "framework/sound/sound_data.h"
 #include "framework/startup/loading_screen_manager.h"
 
+void RateUsData::Describe(Fields<RateUsData>& fields) {
+    fields.Add("LevelToAppear", &RateUsData::LevelToAppear);
+}
+
 namespace Corvane {
 
 void GameSettingData::Describe(Fields<GameSettingData>& fields) {
     fields.Add("General", &GameSettingData::General)
         .Add("LoadingScreenData", &GameSettingData::LoadingScreenData)
+        .Add("RateUsData", &GameSettingData::RateUsData)
         .Add("Sounds", &GameSettingData::Sounds)
         .Add("SoundData", &GameSettingData::SoundData)
         .Add("MusicData", &GameSettingData::MusicData)

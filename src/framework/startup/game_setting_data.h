@@ -2,6 +2,14 @@
 
 #include "platform/fields.h"
 
+class RateUsData : public Asset {
+public:
+    static void Describe(Fields<RateUsData>& fields);
+
+    /// The regular level at whose start screen the store review is asked for.
+    int LevelToAppear = 0;
+};
+
 namespace Corvane {
 
 class LoadingScreenData;
@@ -19,6 +27,7 @@ public:
 
     bool General = false;
     Ref<Corvane::LoadingScreenData> LoadingScreenData;
+    Ref<::RateUsData> RateUsData;
 
     bool Sounds = false;
     Ref<Corvane::SoundData> SoundData;

@@ -1,0 +1,33 @@
+#include "live/battle_pass/battle_pass_day_progress.h"
+
+#include <fmt/format.h>
+
+#include "framework/save/save_manager.h"
+#include "live/battle_pass/battle_pass_manager.h"
+#include "platform/canvas/label.h"
+
+void BattlePassDayProgress::Describe(Fields<BattlePassDayProgress>& fields) {
+    fields.Add("_remainingText", &BattlePassDayProgress::_remainingText)
+        .Operation("Init", &BattlePassDayProgress::Init);
+}
+
+void BattlePassDayProgress::Construct(Ref<Corvane::SaveManager> saveManager, Ref<BattlePassManager> battlePassManager) {
+    _saveManager = saveManager;
+    _battlePassManager = battlePassManager;
+}
+
+void BattlePassDayProgress::Init() {
+    _startDate = _saveManager->Load(START_DATE_KEY, _startDate);
+    if (_startDate == DateTime()) startSeason();
+    if (remaining() < TimeSpan::FromHours(1)) {
+        startSeason();
+        _battlePassManager->SetStepEnded(false);
+    }
+    const TimeSpan left = remaining();
+    _remainingText->SetText(fmt::format("{}d {}h", left.Days(), left.Hours()));
+}
+
+void BattlePassDayProgress::startSeason() {
+    _startDate = clocks::Now();
+    _saveManager->Save(START_DATE_KEY, _startDate);
+}

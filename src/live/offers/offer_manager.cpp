@@ -1,0 +1,36 @@
+#include "live/offers/offer_manager.h"
+
+#include "common/signals/level_signals.h"
+#include "live/battle_pass/battle_pass_manager.h"
+#include "live/offers/rate_us_manager.h"
+#include "platform/signal_bus.h"
+
+namespace Corvane {
+
+OfferManager::OfferManager(Ref<SignalBus> signalBus, Optional<RateUsManager> rateUsManager)
+    : _rateUsManager(rateUsManager) {
+    signalBus->Subscribe<OnLevelCreatedSignal>(
+        this, [this](const OnLevelCreatedSignal& level) { OnGameStart(level.isCalendarLevel); });
+}
+
+void OfferManager::Construct(Optional<BattlePassManager> battlePassManager) {
+    _battlePassManager = battlePassManager;
+}
+
+void OfferManager::OnGameStart(bool isCalendarLevel) {
+    if (!isCalendarLevel) checkOffers();
+}
+
+void OfferManager::checkOffers() {
+    if (_rateUsManager && _rateUsManager->IsReady()) {
+        _rateUsManager->Show();
+    } else {
+        showOffers();
+    }
+}
+
+void OfferManager::showOffers() {
+    if (_battlePassManager) _battlePassManager->AddStartKeys();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/service.h"
+
+class BattlePassManager;
+class SignalBus;
+
+namespace Corvane {
+
+class RateUsManager;
+
+/// Decides what meets the player on the start screen of a regular level: the store review, or else the offers.
+class OfferManager : public Service {
+public:
+    OfferManager(Ref<SignalBus> signalBus, Optional<RateUsManager> rateUsManager);
+    void Construct(Optional<BattlePassManager> battlePassManager);
+
+    void OnGameStart(bool isCalendarLevel);
+
+private:
+    void checkOffers();
+    void showOffers();
+
+    Ref<RateUsManager> _rateUsManager;
+    Ref<BattlePassManager> _battlePassManager;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,31 @@
+#include "live/offers/rate_us_manager.h"
+
+#include "common/utilities/check_internet.h"
+#include "framework/levels/level_manager.h"
+#include "framework/save/save_manager.h"
+#include "framework/startup/game_setting_data.h"
+
+namespace Corvane {
+namespace {
+
+constexpr const char* kAskedKey = "RateUs";
+
+}  // namespace
+
+void RateUsManager::Construct(Ref<SaveManager> saveManager, Ref<GameSettingData> gameSettingData,
+                              Ref<LevelManager> levelManager) {
+    _saveManager = saveManager;
+    _rateUsData = gameSettingData->RateUsData;
+    _levelManager = levelManager;
+}
+
+bool RateUsManager::IsReady() const {
+    return _rateUsData && _levelManager->GetActiveLevelIndex() == _rateUsData->LevelToAppear &&
+           _saveManager->Load(kAskedKey, 0) <= 0 && CheckInternet::State();
+}
+
+void RateUsManager::Show() {
+    _saveManager->Save(kAskedKey, 1);
+}
+
+}  // namespace Corvane
