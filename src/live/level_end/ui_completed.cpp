@@ -1,0 +1,57 @@
+#include "live/level_end/ui_completed.h"
+
+#include "common/signals/button_signals.h"
+#include "framework/facades/advertisement.h"
+#include "framework/sound/haptic_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/upgrades/upgrade_canvas_main.h"
+#include "platform/canvas/button.h"
+#include "platform/scene.h"
+#include "platform/signal_bus.h"
+
+namespace Corvane {
+namespace {
+
+constexpr float kHeaderGrowSeconds = 0.5f;
+
+}  // namespace
+
+void UICompleted::Describe(Fields<UICompleted>& fields) {
+    fields.Add("_buttonNext", &UICompleted::_buttonNext).Add("_headerTransform", &UICompleted::_headerTransform);
+}
+
+void UICompleted::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
+                            Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement) {
+    _signalBus = signalBus;
+    _soundManager = soundManager;
+    _hapticManager = hapticManager;
+    _upgradeCanvasMain = upgradeCanvasMain;
+    _advertisement = advertisement;
+    _buttonNext->OnClick.Add(this, &UICompleted::onNextClick);
+    _headerStartScale = _headerTransform->LocalScale();
+}
+
+void UICompleted::AfterOpen() { ShowFinalPanel(); }
+
+void UICompleted::ShowFinalPanel() {
+    OpenSub(Final);
+    _buttonNext->Interactable = true;
+    _upgradeCanvasMain->ShowForLevelEnd();
+    tween::Scale(_headerTransform, _headerStartScale, kHeaderGrowSeconds).From(Vec3(0)).Ease(Ease::OutBack);
+}
+
+void UICompleted::onNextClick() {
+    // The panel stays until the next level has been built, and a second tap would skip that level.
+    _buttonNext->Interactable = false;
+    AcknowledgeTap(*_soundManager, *_hapticManager);
+    const auto goOn = [signalBus = _signalBus] {
+        if (signalBus) signalBus->Fire<OnNextLevelButtonClickedSignal>();
+    };
+    if (_advertisement->IsInterstitialReady()) {
+        _advertisement->ShowInterstitial(goOn, "level_completed");
+    } else {
+        goOn();
+    }
+}
+
+}  // namespace Corvane

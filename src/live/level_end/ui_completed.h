@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/ui/ui_panel.h"
+
+class Button;
+class SignalBus;
+class UpgradeCanvasMain;
+
+namespace Corvane {
+
+class HapticManager;
+class IAdvertisement;
+class SoundManager;
+
+/// Walks the player from a completed level, through its offers, to the next one.
+class UICompleted : public UIPanel {
+public:
+    static void Describe(Fields<UICompleted>& fields);
+    void Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
+                   Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement);
+
+    /// The upgrades and the next button.
+    void ShowFinalPanel();
+
+private:
+    /// The sub-panels, in the order of their list.
+    enum Step { MultiplierOffer, SkinOffer, Final, FinishReward };
+
+    void AfterOpen() override;
+    void onNextClick();
+
+    Ref<Button> _buttonNext;
+    Ref<SceneObject> _headerTransform;
+    Vec3 _headerStartScale{1};
+
+    Ref<SignalBus> _signalBus;
+    Ref<SoundManager> _soundManager;
+    Ref<HapticManager> _hapticManager;
+    Ref<UpgradeCanvasMain> _upgradeCanvasMain;
+    Ref<IAdvertisement> _advertisement;
+};
+
+}  // namespace Corvane
