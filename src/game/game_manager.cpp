@@ -14,6 +14,8 @@
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
 #include "runner/camera/camera_manager.h"
+#include "framework/upgrades/upgrade_button.h"
+#include "framework/upgrades/upgrade_manager.h"
 
 namespace game {
 
@@ -31,7 +33,14 @@ void GameManager::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGa
     listenToBoosts();
 }
 
-void GameManager::OnFirstFrame() {}
+void GameManager::OnFirstFrame() {
+    if (const auto button = sUpgradeManager->GetButton(Corvane::UpgradeType::AddRope)) {
+        button->OnUpgradedEvent.Add(this, &GameManager::onUpgradeAddRope);
+    }
+    if (const auto button = sUpgradeManager->GetButton(Corvane::UpgradeType::MergeRope)) {
+        button->OnUpgradedEvent.Add(this, &GameManager::onUpgradeMerge);
+    }
+}
 
 void GameManager::listenToBoosts() {
     signal->Subscribe<OnAdditionalRopeActivatedSignal>(

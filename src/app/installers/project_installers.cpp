@@ -15,14 +15,17 @@
 #include "live/battle_pass/battle_pass_key_manager.h"
 #include "live/battle_pass/battle_pass_manager.h"
 #include "live/battle_pass/battle_pass_reward_processor.h"
+#include "framework/evolve/evolve_data.h"
 
 namespace Corvane {
 
 void ProjectSettingsInstaller::Describe(Fields<ProjectSettingsInstaller>& fields) {
+    fields.Add("EvolveData", &ProjectSettingsInstaller::_evolveData);
     fields.Add("BattlePassItemData", &ProjectSettingsInstaller::_battlePassItems);
 }
 
 void ProjectSettingsInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_evolveData);
     container.BindInstance(_battlePassItems);
 }
 

@@ -11,6 +11,7 @@ class SDKSettingData;
 namespace Corvane {
 
 class CurrencySettings;
+class EvolveData;
 class GameSettingData;
 class SoundContainerData;
 
@@ -21,6 +22,7 @@ public:
 
 private:
     Ref<BattlePassItemData> _battlePassItems;
+    Ref<EvolveData> _evolveData;
 };
 
 class GameSettingsInstaller : public Installer {

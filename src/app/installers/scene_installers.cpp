@@ -11,11 +11,16 @@
 #include "framework/ui/ui_manager.h"
 #include "live/offers/offer_manager.h"
 #include "live/offers/rate_us_manager.h"
+#include "framework/evolve/evolve_manager.h"
+#include "framework/ui/settings_popup.h"
+#include "framework/upgrades/upgrade_button.h"
+#include "framework/upgrades/upgrade_manager.h"
 
 namespace Corvane {
 
 void SceneInstaller::Describe(Fields<SceneInstaller>& fields) {
     fields.Add("LevelPrefab", &SceneInstaller::_levelPrefab);
+    fields.Add("UpgradeButton", &SceneInstaller::_upgradeButton);
 }
 
 // Services start, and so subscribe, in the order of these lines.
@@ -28,7 +33,11 @@ void SceneInstaller::InstallBindings(Container& container) {
     container.BindService<LevelLoader>();
     container.BindService<LevelLoadingManager>();
     container.BindService<RateUsManager>();
+    container.BindService<UpgradeManager>();
+    container.BindService<EvolveManager>();
     container.BindFactory<LevelPrefab>(_levelPrefab);
+    container.BindFactory<UpgradeButton>(_upgradeButton);
+    container.BindFromScene<SettingsPopup, IFeedbackToggles>();
 }
 
 }  // namespace Corvane

@@ -13,6 +13,7 @@ public:
 
 private:
     Ref<SceneObject> _levelPrefab;
+    Ref<SceneObject> _upgradeButton;
 };
 
 }  // namespace Corvane

@@ -7,6 +7,7 @@ void RegisterGameClasses(ClassRegistry& classes) {
     RegisterCommonClasses(classes);
     RegisterElementClasses(classes);
     RegisterFrameworkClasses(classes);
+    RegisterMenuClasses(classes);
     RegisterRopeGameClasses(classes);
     RegisterRunnerClasses(classes);
 }

@@ -11,5 +11,6 @@ void RegisterCollectableClasses(ClassRegistry& classes);
 void RegisterCommonClasses(ClassRegistry& classes);
 void RegisterElementClasses(ClassRegistry& classes);
 void RegisterFrameworkClasses(ClassRegistry& classes);
+void RegisterMenuClasses(ClassRegistry& classes);
 void RegisterRopeGameClasses(ClassRegistry& classes);
 void RegisterRunnerClasses(ClassRegistry& classes);

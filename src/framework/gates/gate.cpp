@@ -7,12 +7,17 @@
 #include "platform/mesh.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
+#include "framework/upgrades/upgrade_data_checker.h"
 
 namespace Corvane {
 namespace {
 
 constexpr float kLockShrinkSeconds = 0.15f;
 constexpr float kShakeStrength = 0.15f;
+/// How much of a gate's number makes one unit of the stat.
+constexpr float kPerFireRate = 20;
+constexpr float kPerPower = 36;
+constexpr float kPerRange = 36;
 
 void play(const Ref<ParticleSystem>& particle) {
     if (particle) particle->Play();
@@ -109,7 +114,11 @@ void Gate::ScaleAnimation() {
     _scaleTween = tween::ShakeScale(Object(), _duration / 2, {.Strength = kShakeStrength});
 }
 
-void Gate::LoadValueGateToPlayer() {}
+void Gate::LoadValueGateToPlayer() {
+    if (_gateType == GateType::Damage) _upgradeDataChecker->AddGatePower(_value / kPerPower);
+    if (_gateType == GateType::Fire_Rate) _upgradeDataChecker->AddGateFireRate(_value / kPerFireRate);
+    if (_gateType == GateType::Range) _upgradeDataChecker->AddGateRange(_value / kPerRange);
+}
 
 void Gates::CheckGate() {
     for (const Ref<Gate>& gate : _gates) {

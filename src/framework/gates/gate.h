@@ -8,6 +8,7 @@ class Label;
 class Material;
 class Mesh;
 class ParticleSystem;
+class UpgradeDataChecker;
 
 namespace Corvane {
 
@@ -18,6 +19,7 @@ class GateLock : public Component {};
 class Gate : public Component {
 public:
     static void Describe(Fields<Gate>& fields);
+    void Construct(Ref<UpgradeDataChecker> upgradeDataChecker) { _upgradeDataChecker = upgradeDataChecker; }
 
     void OnFirstFrame() override { Init(); }
     void Init();
@@ -61,6 +63,7 @@ private:
     Ref<Label> _valueTMPText, _multiplierTMPText, _titleTMPText;
     Ref<ParticleSystem> _hitParticle, _hitParticleGreen, _hitParticleRed, _hitParticleLimit;
 
+    Ref<UpgradeDataChecker> _upgradeDataChecker;
     bool _isTriggered = false;
     /// The index of the last whole lock piece.
     int _gateLockCounter = -1;

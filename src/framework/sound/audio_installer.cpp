@@ -9,6 +9,7 @@ void AudioInstaller::Describe(Fields<AudioInstaller>& fields) { fields.Add("_aud
 
 void AudioInstaller::InstallBindings(Container& container) { container.BindInstance(_audioClips); }
 
-void AudioInstaller::Construct(Ref<Container> container) { container->Inject(AudioManager::Instance()); }
+// Not sooner: the manager asks the sound toggle for its state, and that must have been injected.
+void AudioInstaller::OnCreate() { _container->Inject(AudioManager::Instance()); }
 
 }  // namespace Core::Audio

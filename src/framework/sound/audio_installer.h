@@ -11,9 +11,12 @@ public:
     static void Describe(Fields<AudioInstaller>& fields);
     void InstallBindings(Container& container) override;
     /// AudioManager outlives the scope, so it is injected along with the scene's components.
-    void Construct(Ref<Container> container);
+    void Construct(Ref<Container> container) { _container = container; }
 
 private:
+    void OnCreate() override;
+
+    Ref<Container> _container;
     Ref<AudioClips> _audioClips;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/logging.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
+#include "framework/ui/ui_settings.h"
 
 namespace Corvane {
 namespace {
@@ -15,15 +16,18 @@ constexpr float kFadeSeconds = 0.2f;
 
 }  // namespace
 
-void UIManager::Construct(Ref<SignalBus> signalBus, Ref<UICanvasMain> uiCanvasMain) {
+void UIManager::Construct(Ref<SignalBus> signalBus, Ref<UICanvasMain> uiCanvasMain, Ref<UISettings> uiSettings) {
     _signalBus = signalBus;
     _uiCanvasMain = uiCanvasMain;
+    _uiSettings = uiSettings;
 }
 
 void UIManager::Initialize() {
     using enum UIType;
     _signalBus->Subscribe<OnButtonStartClickedSignal>(this,
                                                       [this] { showPhase(GamePanel, kFadeSeconds, kFadeSeconds); });
+    _signalBus->Subscribe<OnButtonSettingsOpenSignal>(this, [this] { _uiSettings->Open(); });
+    _signalBus->Subscribe<OnButtonSettingsCloseSignal>(this, [this] { _uiSettings->Close(); });
     _signalBus->Subscribe<OnLevelCreatedSignal>(this, [this] { showPhase(StartPanel, kFadeSeconds, kFadeSeconds); });
     _signalBus->Subscribe<OnLevelFailedSignal>(this, [this] { showPhase(FailedPanel, kAtOnce, kFadeSeconds); });
     _signalBus->Subscribe<OnLevelCompletedSignal>(this, [this] { showPhase(CompletedPanel, kAtOnce, kFadeSeconds); });

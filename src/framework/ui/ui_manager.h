@@ -4,10 +4,12 @@
 
 namespace Corvane {
 
+class UISettings;
+
 /// Decides which panels are open in each phase of a level.
 class UIManager : public Service {
 public:
-    void Construct(Ref<SignalBus> signalBus, Ref<UICanvasMain> uiCanvasMain);
+    void Construct(Ref<SignalBus> signalBus, Ref<UICanvasMain> uiCanvasMain, Ref<UISettings> uiSettings);
     void Initialize() override;
 
     /// Null, with an error in the log, when the canvas has no such panel.
@@ -22,6 +24,7 @@ private:
 
     Ref<SignalBus> _signalBus;
     Ref<UICanvasMain> _uiCanvasMain;
+    Ref<UISettings> _uiSettings;
 };
 
 }  // namespace Corvane

@@ -1,5 +1,8 @@
 #include "game/data/data_shooter.h"
 
+#include "framework/upgrades/upgrade_button.h"
+#include "framework/upgrades/upgrade_manager.h"
+
 namespace game {
 
 void DataShooter::Property::Describe(Fields<Property>& fields) {
@@ -19,7 +22,8 @@ float DataShooter::Property::GetValue() {
 }
 
 float DataShooter::Property::upgradeValue() {
-    return 0;
+    if (!_upgrdBtn && _upManager) _upgrdBtn = _upManager->GetButton(UpgradeId);
+    return _upgrdBtn ? _upgrdBtn->Value() : 0;
 }
 
 void DataShooter::Describe(Fields<DataShooter>& fields) {
@@ -30,7 +34,7 @@ void DataShooter::Describe(Fields<DataShooter>& fields) {
         .Add("RopeShootInterval", &DataShooter::RopeShootInterval);
 }
 
-void DataShooter::Construct(Optional<Corvane::UpgradeManager> upgradeManager) {
+void DataShooter::Construct(Ref<Corvane::UpgradeManager> upgradeManager) {
     for (Property* stat : {&FireRate, &Range, &Power, &Income}) stat->_upManager = upgradeManager;
 }
 

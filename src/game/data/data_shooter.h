@@ -47,7 +47,7 @@ public:
     static constexpr int kUnlimited = -1;
 
     static void Describe(Fields<DataShooter>& fields);
-    void Construct(Optional<Corvane::UpgradeManager> upgradeManager);
+    void Construct(Ref<Corvane::UpgradeManager> upgradeManager);
 
     void OnLevelCreated() override;
 

@@ -11,7 +11,7 @@ namespace quelbo::runner {
 
 void CoreGameManager::Construct(Ref<SignalBus> signalBus, Ref<CoreObj::Factory> factory, Ref<PoolManager> pools,
                                 Ref<Corvane::GameManager> gameFlow, Ref<Corvane::SaveManager> saveManager,
-                                Optional<Corvane::UpgradeManager> upgradeManager, Ref<Corvane::LevelManager> levelManager) {
+                                Ref<Corvane::UpgradeManager> upgradeManager, Ref<Corvane::LevelManager> levelManager) {
     signal = signalBus;
     _factoryCoreObj = factory;
     poolManager = pools;

@@ -18,7 +18,7 @@ class CoreGameManager : public Component, public IInitializable, public IDisposa
 public:
     void Construct(Ref<SignalBus> signalBus, Ref<CoreObj::Factory> factory, Ref<PoolManager> pools,
                    Ref<Corvane::GameManager> gameFlow, Ref<Corvane::SaveManager> saveManager,
-                   Optional<Corvane::UpgradeManager> upgradeManager, Ref<Corvane::LevelManager> levelManager);
+                   Ref<Corvane::UpgradeManager> upgradeManager, Ref<Corvane::LevelManager> levelManager);
     void Initialize() override {}
     void Dispose() override;
 
