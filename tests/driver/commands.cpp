@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "driver/bot.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/reports.h"
@@ -34,6 +35,27 @@ void letTimePass(Driver& driver, Arguments& arguments, Node&) {
     const double seconds = arguments.Seconds();
     arguments.End();
     driver.Wait(seconds);
+}
+
+void menu(Driver& driver, Arguments& arguments, Node&) {
+    arguments.End();
+    Bot(driver, {}).ReachMenu();
+}
+
+void play(Driver& driver, Arguments& arguments, Node& answer) {
+    const double count = arguments.Number("N");
+    BotHabits habits;
+    while (!arguments.IsEmpty()) {
+        if (arguments.OneOf({"accept", "straight"}) == "accept") {
+            habits.AcceptsOffers = true;
+        } else {
+            habits.Steers = false;
+        }
+    }
+    Bot bot(driver, habits);
+    // Listed as they are played, so that a failure shows how far the bot came.
+    Node& levels = answer.Set("levels", Node::List());
+    for (int i = 0; i < count; ++i) levels.Append(bot.PlayLevel());
 }
 
 void until(Driver& driver, Arguments& arguments, Node&) {
@@ -135,10 +157,12 @@ const std::map<std::string, Command> kCommands{
     {"put", put},
     {"get", get},
     {"wait", letTimePass},
+    {"menu", menu},
     {"until", until},
     {"tap", tap},
     {"drag", drag},
     {"key", key},
+    {"play", play},
     {"monkey", monkey},
     {"online", online},
     {"clock", moveClock},

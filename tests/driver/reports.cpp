@@ -6,6 +6,13 @@
 #include <numeric>
 
 #include "driver/targets.h"
+#include "framework/flow/game_manager.h"
+#include "framework/levels/level_manager.h"
+#include "framework/save/currency_manager.h"
+#include "game/character/player_char.h"
+#include "game/player/player.h"
+#include "game/ropes/ropes.h"
+#include "game/ropes/whirlcord.h"
 #include "platform/container.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
@@ -62,6 +69,27 @@ double rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
+Node ropeLevels(const game::PlayerChar& character) {
+    Node levels = Node::List();
+    for (const auto& rope : character.Ropes()->GetRopes()) levels.Append(rope->GetLevel());
+    return levels;
+}
+
+/// What the current scene does not have reads as null.
+void reportGame(Container& scope, Node& answer) {
+    const auto flow = scope.TryResolve<Corvane::GameManager>();
+    const auto levels = scope.TryResolve<Corvane::LevelManager>();
+    const auto currencies = scope.TryResolve<Corvane::CurrencyManager>();
+    const auto character = scope.TryResolve<game::PlayerChar>();
+    const auto runner = scope.TryResolve<game::Player>();
+    answer.Set("state", flow ? EnumName(flow->GetState()) : Node());
+    answer.Set("level", levels ? levels->GetActiveLevelIndex() : Node());
+    answer.Set("endless", levels ? levels->GetEndlessLevelIndex() : Node());
+    answer.Set("money", currencies ? currencies->Get(Corvane::CurrencyType::Money) : Node());
+    answer.Set("ropes", character ? ropeLevels(*character) : Node());
+    answer.Set("runner", runner ? ToNode(runner->Object().Position()) : Node());
+}
+
 }  // namespace
 
 void ReportUi(Node& answer) {
@@ -78,6 +106,7 @@ void ReportState(Node& answer) {
     for (const Ref<SceneObject>& root : SceneRoots()) objects += hashChildren(*root, hash);
     hashSavedValues(hash);
 
+    reportGame(World::Current().Scope(), answer);
     answer.Set("objects", objects);
     answer.Set("tweens", tween::Count());
     answer.Set("tasks", AppState<Scheduler>().Count());
