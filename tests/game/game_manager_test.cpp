@@ -23,6 +23,20 @@ TEST_F(RewardsTest, MoneyIsMultipliedByIncomeAndOnlyEndBoxesCountForTheLevel) {
     EXPECT_FLOAT_EQ(wallet->GetLevelEarn(CurrencyType::Money), 30);
 }
 
+TEST_F(RewardsTest, BoughtUpgradesReachTheSwingAndTheStackAndSurviveAQuickQuit) {
+    Run("put CurrencyMoney 100000");
+    OpenMenu();
+    const float speed = Character()->GetWhirlingSpeed();
+    Run("tap \"Fire Rate\"\ntap \"Add Rope\"\ntap Merge");
+    const float faster = Character()->GetWhirlingSpeed();
+    EXPECT_GT(faster, speed);
+
+    Restart();
+    Game().Wait(1);
+    EXPECT_EQ(Character()->GetWhirlingSpeed(), faster);
+    EXPECT_THAT(RopeLevels(), ElementsAre(1));
+}
+
 TEST_F(RewardsTest, BoostsActAtOnceAndLastOneLevelButRopesStay) {
     OpenMenu();
     const float rate = Stats()->GetFireRate(), range = Stats()->GetRange(), income = Stats()->GetIncome();

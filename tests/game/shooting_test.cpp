@@ -85,6 +85,16 @@ TEST_F(ShootingTest, BulletsCarryTheirRopesPowerAsFarAsTheRangeAndAreReused) {
     EXPECT_EQ(Bullets(Include::Inactive).size(), 2u);
 }
 
+TEST_F(ShootingTest, WhatTheRunnerWouldGrazeCanBeShot) {
+    StandStill({0});
+    const auto target = PlaceTarget(4);
+    const float gap = Runner()->GetComponent<Collider>()->WorldBounds().Max().x -
+                      target->GetComponent<Collider>()->WorldBounds().Min().x;
+    target->Object().Move(kRight * gap);
+    Volley();
+    EXPECT_GT(target->Value, 0);
+}
+
 TEST_F(ShootingTest, AConsumedBulletHitsNothingMoreUntilItsNextFlight) {
     StandStill({0});
     const auto ignored = PlaceTarget(2, "IsShootTarget: false, DestroyBulletAfterHit: true");
