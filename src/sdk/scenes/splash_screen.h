@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/component.h"
+
+class Image;
+
+namespace Karvel {
+
+class ZentroSettings;
+
+/// The maker's logo, with the company's if the settings have one. Its content decides when to move on.
+class SplashScreen : public Component {
+public:
+    static void Describe(Fields<SplashScreen>& fields);
+
+    void TransferToGameScene();
+
+private:
+    void OnCreate() override;
+
+    /// By default the SDK's own.
+    Ref<ZentroSettings> _settings;
+    Ref<Image> _karvelLogoImage;
+    Ref<Image> _crossImage;
+    Ref<Image> _companyLogoImage;
+};
+
+/// Swings its object to and fro about the vertical axis.
+class Rotate : public Component {
+    void OnUpdate() override;
+};
+
+}  // namespace Karvel
