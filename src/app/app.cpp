@@ -2,15 +2,19 @@
 
 #include "app/level_kinds.h"
 #include "app/registry/registry.h"
+#include "framework/facades/karvel_advertisement.h"
 #include "framework/levels/level_kinds.h"
 #include "framework/startup/resolution_resizer.h"
 #include "platform/engine.h"
 #include "platform/stores.h"
 #include "platform/toast.h"
+#include "sdk/sdk.h"
 
 void SetUpGame(Engine& engine) {
     RegisterGameClasses(engine.Classes());
     RegisterLevelKinds(AppState<LevelKinds>());
     engine.BeforeFirstScene(Corvane::ResolutionResizer::Apply);
+    Karvel::SetUpSdk(engine);
+    engine.BeforeFirstScene(Corvane::KarvelAdvertisement::KeepAdsOffIfWon);
     engine.AfterFirstScene([] { stores::ShowNoticesWith([](const std::string& notice) { toast::Show(notice); }); });
 }

@@ -11,6 +11,7 @@
 #include "driver/targets.h"
 #include "host/desktop/picture_files.h"
 #include "host/desktop/renderer.h"
+#include "host/standins/local_ad_mediation.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/stores.h"
@@ -113,6 +114,16 @@ void monkey(Driver& driver, Arguments& arguments, Node&) {
     RunMonkey(driver, seconds);
 }
 
+void ads(Driver&, Arguments& arguments, Node&) {
+    static const std::map<std::string, AdBehaviour> kBehaviours{{"ready", AdBehaviour::Ready},
+                                                                {"none", AdBehaviour::NotLoaded},
+                                                                {"fail", AdBehaviour::FailsToShow},
+                                                                {"closed", AdBehaviour::ClosedEarly}};
+    const std::string name(arguments.OneOf({"ready", "none", "fail", "closed"}));
+    arguments.End();
+    Seam<LocalAdMediation>().SetBehaviour(kBehaviours.at(name));
+}
+
 void online(Driver&, Arguments& arguments, Node&) {
     const bool isOnline = arguments.OneOf({"on", "off"}) == "on";
     arguments.End();
@@ -164,6 +175,7 @@ const std::map<std::string, Command> kCommands{
     {"key", key},
     {"play", play},
     {"monkey", monkey},
+    {"ads", ads},
     {"online", online},
     {"clock", moveClock},
     {"ui", ui},

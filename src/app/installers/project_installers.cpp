@@ -1,9 +1,9 @@
 #include "app/installers/project_installers.h"
 
 #include "app/installers/signals.h"
-#include "framework/facades/advertisement.h"
-#include "framework/facades/analytics.h"
-#include "framework/facades/remote_config.h"
+#include "framework/facades/analytics_back_ends.h"
+#include "framework/facades/factories.h"
+#include "framework/facades/level_hooks.h"
 #include "framework/facades/sdk_setting_data.h"
 #include "framework/levels/level_loader_prefab_settings.h"
 #include "framework/save/currency_manager.h"
@@ -49,10 +49,12 @@ void GameSettingsInstaller::InstallBindings(Container& container) {
 void ProjectInstaller::InstallBindings(Container& container) {
     DeclareProjectSignals(container.Signals());
 
-    container.BindService<NullAdvertisement, IAdvertisement>();
-    container.BindService<NullRemoteConfig, IRemoteConfig>();
-    container.BindService<NullAnalytics, IAnalytics>();
+    container.BindMadeBy<IAdvertisement>(AdvertisementFactory::Create);
+    container.BindMadeBy<IRemoteConfig>(RemoteConfigFactory::Create);
+    container.BindService<Analytics, IAnalytics>();
     container.BindService<CloudServicesInitializer>();
+    container.BindService<AnalyticManager>();
+    container.BindService<AdvertisementManager>();
     container.BindService<CurrencyManager>();
     container.BindService<SaveManager>();
     container.BindService<BattlePassManager>();

@@ -6,6 +6,7 @@
 #include "framework/levels/level_saver.h"
 #include "framework/levels/rotating_platform.h"
 #include "framework/save/currency_label.h"
+#include "framework/skip_its/skip_its_views.h"
 #include "framework/sound/audio_installer.h"
 #include "framework/sound/sound_data.h"
 #include "framework/startup/loading_screen_manager.h"
@@ -21,6 +22,7 @@ void RegisterFrameworkClasses(ClassRegistry& classes) {
     classes.Add<LevelPrefab, LevelLabel, CurrencyLabel, LevelLoadingPopup>();
     classes.Add<LevelSaver, SaveableLevelObjectMono, RotatingPlatform, RotatingPlatformForwardForcer>();
     classes.Add<Gate, GateLock, Gates>();
+    classes.Add<SkipItsLabel, SkipItsButtonUpdater>();
     classes.Add<Core::Audio::AudioInstaller, SoundContainer>();
     classes.Add<UICanvasMain, UIPanel, SafeAreaAdjuster>();
 }

@@ -14,3 +14,13 @@ public:
     int InterstitialInterval = 2;
     std::string PrivacyUrl;
 };
+
+/// A record of the game's identifiers with the game-analytics and social services, which are configured on their own.
+class SDKKeyIdentifierData : public Asset {
+public:
+    static void Describe(Fields<SDKKeyIdentifierData>& fields);
+
+    std::string AndroidGameId, AndroidSdkKey;
+    std::string IosGameId, IosSdkKey;
+    std::string SocialAppName, SocialAppId, SocialClientToken;
+};

@@ -2,6 +2,7 @@
 
 #include "common/signals/button_signals.h"
 #include "common/signals/debug_signals.h"
+#include "framework/facades/karvel_advertisement.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_prefab.h"
 #include "framework/levels/level_loader.h"
@@ -30,10 +31,11 @@ Ref<LevelContainerData> LevelContainerData::Load() {
 }
 
 void LevelManager::Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager,
-                             Optional<BattlePassKeyManager> keyManager) {
+                             Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager) {
     _signalBus = signalBus;
     _saveManager = saveManager;
     _gameManager = gameManager;
+    if (const auto ads = advertisement.As<KarvelAdvertisement>()) ads->SetLevelManager(this);
     if (keyManager) keyManager->SetLevelManager(this);
 }
 

@@ -13,6 +13,7 @@ struct DebugOptionsLoadLevelSignal;
 namespace Corvane {
 
 class GameManager;
+class IAdvertisement;
 class LevelPrefab;
 class SaveManager;
 
@@ -37,7 +38,7 @@ public:
     static constexpr int kCalendarLevelBase = 1000;
 
     void Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager,
-                   Optional<BattlePassKeyManager> keyManager);
+                   Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager);
     void Initialize() override;
 
     /// Goes on to the next level; after the last, to a random earlier one.

@@ -15,6 +15,7 @@ struct LoadedSettings {
 }  // namespace
 
 void EngineSettings::Describe(Fields<EngineSettings>& fields) {
+    fields.Add("BundleId", &EngineSettings::BundleId);
     fields.Add("Scenes", &EngineSettings::Scenes).Add("Tags", &EngineSettings::Tags).Add("Layers", &EngineSettings::Layers);
     fields.Require([](const EngineSettings& settings) { return !settings.Layers.empty() && settings.Layers.size() <= 32; },
                    "there must be from 1 to 32 layers");
