@@ -10,6 +10,7 @@
 #include "framework/upgrades/upgrade_canvas_main.h"
 #include "framework/upgrades/upgrade_data_checker.h"
 #include "live/level_end/ui_completed.h"
+#include "framework/ui/ui_theme_loaders.h"
 
 using namespace Corvane;
 
@@ -19,4 +20,6 @@ void RegisterMenuClasses(ClassRegistry& classes) {
     classes.Add<UISettings, SettingsPopup, UIToggle, UIToggleSound, UIToggleMusic, UIToggleHaptic>();
     classes.Add<TabsUI, TabsUIHorizontal, TabsUIVertical, TabButtonUI>();
     classes.Add<MainMenu, MainMenuTabButton, MainMenuHomeContent>();
+    classes.Add<UICanvasThemeLoader, UIStartThemeLoader, UIHeaderThemeLoader>();
+    classes.Add<UICompletedThemeLoader, UIFailedThemeLoader, UIGameThemeLoader>();
 }
