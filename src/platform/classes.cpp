@@ -10,10 +10,11 @@
 #include "platform/particles/particle_image.h"
 #include "platform/physics.h"
 #include "platform/video.h"
+#include "platform/canvas/keeps_color.h"
 
 void RegisterPlatformClasses(ClassRegistry& classes) {
     classes.Add<SceneBinding>();
-    classes.Add<Rect, Canvas, CanvasScaler, CanvasGroup, Mask, Image, Label, EventSystem, ToastView>();
+    classes.Add<Rect, Canvas, CanvasScaler, CanvasGroup, KeepsColor, Mask, Image, Label, EventSystem, ToastView>();
     classes.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter>();
     classes.Add<Button, ScrollView, Slider, Dropdown, TextInput>();
     classes.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, WalkableArea>();
