@@ -1,8 +1,9 @@
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "common/signals/level_signals.h"
 #include "common/signals/reward_signals.h"
-#include "framework/facades/advertisement.h"
 #include "framework/levels/level_manager.h"
 #include "framework/save/currency_manager.h"
 #include "game/run_test.h"
@@ -49,6 +50,10 @@ protected:
         OpenMenu();
     }
 
+    std::string Events() {
+        std::ifstream file(Options.App.DataFolder / "events.jsonl");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
     int Keys() { return Resolve<BattlePassManager>()->GetBattlePassKeyCount(); }
     float Money() { return Resolve<Corvane::CurrencyManager>()->Get(Corvane::CurrencyType::Money); }
 
@@ -94,6 +99,17 @@ TEST_F(BattlePass, ATapPaysBothRewardsOfACoveredStepOnce) {
     Run("wait 4");
     EXPECT_THAT(Labels(), Not(Contains("Later")));
     EXPECT_EQ(SavedRopeLevels().size(), 3u);
+}
+
+TEST_F(BattlePass, PaysSkipItsAndTakesTheBannerAway) {
+    OpenMenuWith(10, {{"SkipIts, Value: 3", "NoAds"}});
+    Run("until AdBanner");
+    OpenPass();
+    Claim();
+    ClosePass();
+    EXPECT_EQ(Saved("CurrencySkipIts").AsInt(), 3);
+    EXPECT_NE(Failure("until AdBanner 1"), "");
+    EXPECT_THAT(Timers(), IsEmpty());
 }
 
 TEST_F(BattlePass, TheLastStepIsClaimedOnceASeasonWhateverRestartsComeBetween) {
@@ -185,6 +201,7 @@ TEST_F(BattlePass, TheStoreReviewTakesThePlaceOfTheKeyFlightOnceAndOnlyOnline) {
     Fire<OnLevelCompletedSignal>();
     replay();
     EXPECT_EQ(Saved("RateUs").AsInt(), 1);
+    EXPECT_THAT(Events(), testing::HasSubstr("review_launched"));
     EXPECT_EQ(Keys(), 11);
     replay();
     EXPECT_EQ(Keys(), 21);

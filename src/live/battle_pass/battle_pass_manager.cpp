@@ -7,6 +7,7 @@
 #include "framework/facades/analytics.h"
 #include "framework/save/currency_manager.h"
 #include "framework/save/save_manager.h"
+#include "framework/skip_its/skip_its_manager.h"
 #include "live/battle_pass/battle_pass_button.h"
 #include "live/battle_pass/battle_pass_key_collect_animation.h"
 #include "platform/logging.h"
@@ -25,7 +26,7 @@ BattlePassManager::BattlePassManager(Ref<SignalBus> signalBus, Ref<BattlePassIte
                                      Ref<Corvane::SaveManager> saveManager,
                                      Ref<Corvane::CurrencyManager> currencyManager,
                                      Ref<Corvane::IAdvertisement> advertisement, Ref<Corvane::IAnalytics> analytics,
-                                     Optional<SkipItsManager> skipItsManager)
+                                     Ref<SkipItsManager> skipItsManager)
     : _signalBus(signalBus),
       _data(data),
       _saveManager(saveManager),
@@ -81,6 +82,7 @@ void BattlePassManager::grant(const BattlePassItem& item) {
     switch (item.Type) {
         case BattlePassItemType::Money: return _currencyManager->Add(Corvane::CurrencyType::Money, item.Value);
         case BattlePassItemType::NoAds: return _advertisement->ActivateNoAds();
+        case BattlePassItemType::SkipIts: return _skipItsManager->Add(count);
         case BattlePassItemType::Rope: return _signalBus->Fire(OnAdditionalRopeActivatedSignal{count});
         default: return;  // Timed boosts are the reward processor's.
     }

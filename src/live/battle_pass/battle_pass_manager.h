@@ -24,7 +24,7 @@ class BattlePassManager : public Service {
 public:
     BattlePassManager(Ref<SignalBus> signalBus, Ref<BattlePassItemData> data, Ref<Corvane::SaveManager> saveManager,
                       Ref<Corvane::CurrencyManager> currencyManager, Ref<Corvane::IAdvertisement> advertisement,
-                      Ref<Corvane::IAnalytics> analytics, Optional<SkipItsManager> skipItsManager);
+                      Ref<Corvane::IAnalytics> analytics, Ref<SkipItsManager> skipItsManager);
 
     /// `animate` leaves the menu's counter to the key flight.
     void AddKey(int value, bool animate);

@@ -4,6 +4,8 @@
 #include "framework/levels/level_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/startup/game_setting_data.h"
+#include "platform/app_state.h"
+#include "platform/store_review.h"
 
 namespace Corvane {
 namespace {
@@ -25,7 +27,14 @@ bool RateUsManager::IsReady() const {
 }
 
 void RateUsManager::Show() {
+    requestReview();
     _saveManager->Save(kAskedKey, 1);
+}
+
+Task RateUsManager::requestReview() {
+    const std::shared_ptr<const ReviewOperation> request = Seam<IStoreReview>().RequestFlow();
+    while (!request->IsDone) co_await NextFrame();
+    if (request->Error.empty()) Seam<IStoreReview>().LaunchFlow(request->Info);
 }
 
 }  // namespace Corvane

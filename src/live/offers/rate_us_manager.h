@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/service.h"
+#include "platform/task.h"
 
 class RateUsData;
 
@@ -20,6 +21,8 @@ public:
     void Show();
 
 private:
+    Task requestReview();
+
     Ref<SaveManager> _saveManager;
     Ref<RateUsData> _rateUsData;
     Ref<LevelManager> _levelManager;
