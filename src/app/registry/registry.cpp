@@ -8,6 +8,7 @@ void RegisterGameClasses(ClassRegistry& classes) {
     RegisterElementClasses(classes);
     RegisterFrameworkClasses(classes);
     RegisterMenuClasses(classes);
+    RegisterPresentationClasses(classes);
     RegisterRopeGameClasses(classes);
     RegisterRunnerClasses(classes);
 }

@@ -12,5 +12,6 @@ void RegisterCommonClasses(ClassRegistry& classes);
 void RegisterElementClasses(ClassRegistry& classes);
 void RegisterFrameworkClasses(ClassRegistry& classes);
 void RegisterMenuClasses(ClassRegistry& classes);
+void RegisterPresentationClasses(ClassRegistry& classes);
 void RegisterRopeGameClasses(ClassRegistry& classes);
 void RegisterRunnerClasses(ClassRegistry& classes);

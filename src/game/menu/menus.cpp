@@ -1,0 +1,42 @@
+#include "game/menu/menus.h"
+
+#include "common/extensions/ui_extensions.h"
+#include "common/signals/reward_signals.h"
+#include "framework/facades/advertisement.h"
+#include "framework/ui/ui_start.h"
+#include "game/menu/preview_manager.h"
+#include "game/player/player.h"
+#include "platform/canvas/rect.h"
+
+namespace game {
+
+void MainMenu::Describe(Fields<MainMenu>& fields) {
+    fields.Add("_rectTabs", &MainMenu::_rectTabs);
+}
+
+void MainMenu::Construct(Ref<SignalBus> signalBus, Ref<Corvane::IAdvertisement> advertisement, Ref<Player> player) {
+    _advertisement = advertisement;
+    _player = player;
+    _defaultBottom = _rectTabs->OffsetMin().y;
+    signalBus->Subscribe<NoAdsStateSignal>(this, &MainMenu::UpdateTabsPosition);
+}
+
+void MainMenu::UpdateTabsPosition() {
+    RectExtension::Bottom(*_rectTabs, _advertisement->HasNoAds() ? 0 : _defaultBottom);
+}
+
+void MainMenu::OnContentOpened(int index) {
+    _player->Object().SetActive(index == Corvane::UIStart::kHomeTab);
+}
+
+void ShopMenu::Describe(Fields<ShopMenu>& fields) {
+    fields.Add("previewManager", &ShopMenu::_previewManager);
+}
+
+void ShopMenu::OnContentOpened(int index) {
+    if (!_previewManager) return;
+    if (index == Skins) _previewManager->SetChar(ECharType::PLAYER);
+    if (index == Pets) _previewManager->SetChar(ECharType::PET);
+}
+
+}  // namespace game
