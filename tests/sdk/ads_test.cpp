@@ -3,7 +3,8 @@
 #include "sdk/sdk_test.h"
 
 using namespace Karvel;
-using namespace testing;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::FieldsAre,
+    testing::HasSubstr, testing::IsEmpty, testing::Key, testing::SizeIs;
 
 namespace {
 
@@ -25,8 +26,9 @@ TEST_F(AdsTest, CreatesTheTypesInTheSetOrderWithAPauseBetween) {
     AdsManager::Initialize(AdType::All);
     StartAds();
 
-    EXPECT_THAT(Logged(": Create"), ElementsAre(EndsWith("First Ad type: CreateRewarded"), EndsWith("Second Ad Type: CreateBanner"),
-                                                EndsWith("Third Ad Type: CreateInterstitial")));
+    EXPECT_THAT(Logged(": Create"),
+                ElementsAre(EndsWith("First Ad type: CreateRewarded"), EndsWith("Second Ad Type: CreateBanner"),
+                            EndsWith("Third Ad Type: CreateInterstitial")));
     const double first = Mediation->LoadTimes[AdFormat::Rewarded].at(0);
     EXPECT_NEAR(Mediation->LoadTimes[AdFormat::Banner].at(0), first + 1, 0.05);
     EXPECT_NEAR(Mediation->LoadTimes[AdFormat::Interstitial].at(0), first + 2, 0.05);
@@ -137,7 +139,8 @@ TEST_F(AdsTest, TheBannerRemembersAnEarlyWishAndGoesWhenDisabled) {
 
     AdsManager::DisableAdType(AdType::Banner | AdType::Interstitial);
     AdsManager::ShowBanner();
-    EXPECT_FALSE(FindObject("AdBanner") || AdsManager::IsInterstitialReady() || AdsManager::IsAdTypeActive(AdType::Banner));
+    EXPECT_FALSE(FindObject("AdBanner") || AdsManager::IsInterstitialReady() ||
+                 AdsManager::IsAdTypeActive(AdType::Banner));
     EXPECT_TRUE(AdsManager::IsRewardedReady());
 }
 
@@ -164,7 +167,8 @@ TEST_F(AdsTest, TheAudioLogoFollowsEveryOtherInterstitialAndTriesAgainAfterAMiss
         RunSeconds(5);
     }
     EXPECT_EQ(played, "-x-x-");
-    EXPECT_THAT(Sent("attribution"), Contains(AllOf(HasSubstr(R"("platform":"odeeo")"), HasSubstr(R"("revenue":0.0025)"))).Times(2));
+    EXPECT_THAT(Sent("attribution"),
+                Contains(AllOf(HasSubstr(R"("platform":"odeeo")"), HasSubstr(R"("revenue":0.0025)"))).Times(2));
 }
 
 TEST_F(AdsTest, AnAnchorPinsTheAudioLogoToItsRectangleOnceTheServiceHasStarted) {
@@ -178,7 +182,8 @@ children: [{name: Spot, rect: {pos: [100, 50], size: [200, 200]}, components: {K
     EXPECT_TRUE(AdsManager::ShowPlayOn());
     RunFrames(3);
     EXPECT_FALSE(FindComponent<PlayOnAnchor>());
-    EXPECT_EQ(FindObject("Tile")->GetComponent<Rect>()->WorldArea(), canvas->Child(0).GetComponent<Rect>()->WorldArea());
+    EXPECT_EQ(FindObject("Tile")->GetComponent<Rect>()->WorldArea(),
+              canvas->Child(0).GetComponent<Rect>()->WorldArea());
 
     AdsManager::HidePlayOn();
     RunFrames();

@@ -11,11 +11,13 @@
 #include "sdk/sdk_test.h"
 
 using namespace Karvel;
-using namespace testing;
+using testing::Contains, testing::ElementsAre, testing::EndsWith, testing::FieldsAre, testing::HasSubstr,
+    testing::IsEmpty, testing::SizeIs, testing::StartsWith;
 
 namespace {
 
-constexpr const char* kReply = R"({"data": {"maxISAdUI": "new-is", "maxRVAdUI": "new-rv", "apsAppId": null, "storeId": "42", "more": 1}})";
+constexpr const char* kReply =
+    R"({"data": {"maxISAdUI": "new-is", "maxRVAdUI": "new-rv", "apsAppId": null, "storeId": "42", "more": 1}})";
 
 /// The first step of the address chooses how the server behaves.
 class AppSettingsTest : public SdkTest {
@@ -51,7 +53,9 @@ protected:
 
 private:
     void answer(const std::string& behaviour, httplib::Response& out) {
-        const auto endless = [](size_t, httplib::DataSink& sink) { return sink.write(std::string(4096, ' ').data(), 4096); };
+        const auto endless = [](size_t, httplib::DataSink& sink) {
+            return sink.write(std::string(4096, ' ').data(), 4096);
+        };
         if (behaviour == "good" || behaviour == "failing") out.body = kReply;
         if (behaviour == "failing") out.status = 500;
         if (behaviour == "garbage") out.body = "<html>\xff{";
@@ -83,7 +87,8 @@ TEST_F(AppSettingsTest, AReplyForIosFillsOnlyItsOwnFields) {
     Serve("good");
     Finish(GetAppSettings(Platform::iOS, "a b&c=d"));
     EXPECT_THAT(RequestTarget(), EndsWith("?platform=ios&bundleId=a%20b%26c%3Dd"));
-    EXPECT_THAT(std::tuple(Ads().iOS_IS_AdUnitID, Ads().iOS_storeID, Ads().AOS_IS_AdUnitID), FieldsAre("new-is", "42", "is"));
+    EXPECT_THAT(std::tuple(Ads().iOS_IS_AdUnitID, Ads().iOS_storeID, Ads().AOS_IS_AdUnitID),
+                FieldsAre("new-is", "42", "is"));
 }
 
 TEST_F(AppSettingsTest, AReplyForTheThirdPlatformFillsNothing) {
@@ -120,9 +125,11 @@ TEST_F(AppSettingsTest, FramesRunOnWhileTheServerIsSilent) {
 }
 
 TEST_F(AppSettingsTest, PlainHttpIsOnlyForThisMachine) {
-    for (const char* address : {"https://ads.example/a", "http://localhost", "http://127.0.0.1:80/a", "http://[::1]:80", "http://[::1]"})
+    for (const char* address :
+         {"https://ads.example/a", "http://localhost", "http://127.0.0.1:80/a", "http://[::1]:80", "http://[::1]"})
         EXPECT_TRUE(UriHelper::IsSecure(address)) << address;
-    for (const char* address : {"http://ads.example", "http://127.0.0.1.ads.example", "http://localhost:80@ads.example", "file:///etc", "localhost"})
+    for (const char* address : {"http://ads.example", "http://127.0.0.1.ads.example", "http://localhost:80@ads.example",
+                                "file:///etc", "localhost"})
         EXPECT_FALSE(UriHelper::IsSecure(address)) << address;
 
     device::Current().Environment.AppSettingsUrl = "http://ads.example";

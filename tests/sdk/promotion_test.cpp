@@ -8,7 +8,7 @@
 #include "sdk/sdk_test.h"
 
 using namespace Karvel;
-using namespace testing;
+using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::SizeIs;
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST_F(ReviewTest, NoFailureBlocksTheNextRequest) {
 class CrossPromotionTest : public SdkTest {
 protected:
     static std::string Entry(const std::string& id, float weight, const char* clip = ", videoClip: videos/bounce.gif") {
-        return fmt::format("- {{name: {0}, androidUrl: 'https://store.example/?id={0}', weight: {1}{2}}}\n", id, weight, clip);
+        return fmt::format("- {{name: {0}, androidUrl: 'https://store.example/?id={0}', weight: {1}{2}}}\n", id, weight,
+                           clip);
     }
     Ref<SceneObject> BuildButton(const std::string& entries) {
         WriteContent("resources/VideoList.yaml", "list:\n" + entries);

@@ -11,7 +11,8 @@
 #include "sdk/startup/zentro.h"
 
 using namespace Karvel;
-using namespace testing;
+using testing::AnyOf, testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+    testing::Not, testing::SizeIs, testing::StartsWith;
 
 namespace {
 
@@ -110,7 +111,8 @@ struct RacingMediation : LocalAdMediation {
 TEST_F(SdkStartTest, AManualStartTakesConsentFromAnotherThreadAndLogsNoKey) {
     const auto mediation = std::make_shared<RacingMediation>();
     Provide<IAdMediation>(mediation);
-    device::Current().Environment = {.MediationKey = "secret1", .AttributionKey = "secret2", .AttributionSecret = "secret3"};
+    device::Current().Environment = {
+        .MediationKey = "secret1", .AttributionKey = "secret2", .AttributionSecret = "secret3"};
     Settings().initializeOnLaunch = false;
     Start();
     RunSeconds(3);

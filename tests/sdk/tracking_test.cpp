@@ -3,14 +3,16 @@
 #include "sdk/tracking/event_tracker.h"
 
 using namespace Karvel;
-using namespace testing;
+using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty;
 
 namespace {
 
 struct FakeAnalytics : IAppAnalytics {
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) override { onDone(Status); }
     void OpenDefaultApp() override {}
-    void LogEvent(const std::string&, const std::vector<AnalyticsParameter>& parameters) override { Events.push_back(parameters); }
+    void LogEvent(const std::string&, const std::vector<AnalyticsParameter>& parameters) override {
+        Events.push_back(parameters);
+    }
 
     DependencyStatus Status = DependencyStatus::Available;
     std::vector<std::vector<AnalyticsParameter>> Events;
@@ -20,7 +22,9 @@ class TrackingTest : public SdkTest {
 protected:
     TrackingTest() { Ads().initializeOnLoad = false; }
 
-    FakeAnalytics& UseFakeAnalytics() { return static_cast<FakeAnalytics&>(Provide<IAppAnalytics>(std::make_shared<FakeAnalytics>())); }
+    FakeAnalytics& UseFakeAnalytics() {
+        return static_cast<FakeAnalytics&>(Provide<IAppAnalytics>(std::make_shared<FakeAnalytics>()));
+    }
 };
 
 TEST_F(TrackingTest, EarlyEventsWaitForAnalyticsAndAreLostToAttribution) {
@@ -32,9 +36,11 @@ TEST_F(TrackingTest, EarlyEventsWaitForAnalyticsAndAreLostToAttribution) {
     EventTracker::ClearStage(1234, "Stage");
     EventTracker::LogCustomEvent("late", {{"rope", "red"}});
 
-    EXPECT_THAT(Sent("attribution"), ElementsAre("Stage20", "Stage_20", "start", R"(Clear {"Stage":1234})", R"(late {"rope":"red"})"));
-    EXPECT_THAT(Sent("analytics"), ElementsAre("app_open", R"(Try {"Stage":"Stage 005"})", R"(Clear {"Stage":"Stage 020"})", "early",
-                                               R"(Clear {"Stage":"Stage 1234"})", R"(late {"rope":"red"})"));
+    EXPECT_THAT(Sent("attribution"),
+                ElementsAre("Stage20", "Stage_20", "start", R"(Clear {"Stage":1234})", R"(late {"rope":"red"})"));
+    EXPECT_THAT(Sent("analytics"),
+                ElementsAre("app_open", R"(Try {"Stage":"Stage 005"})", R"(Clear {"Stage":"Stage 020"})", "early",
+                            R"(Clear {"Stage":"Stage 1234"})", R"(late {"rope":"red"})"));
 }
 
 TEST_F(TrackingTest, ValuesKeepTheirTypesAndOthersAreLeftOut) {
@@ -69,8 +75,9 @@ TEST_F(TrackingTest, EveryImpressionIsReportedAndTheFifthAndTenthAreMarked) {
     std::vector<std::string> events = Sent("attribution");
     EXPECT_EQ(std::erase_if(events, [](const std::string& event) { return event.starts_with("ad_revenue"); }), 25u);
     EXPECT_THAT(events, ElementsAre("start", "IS_5", "RV_5", "RV_10"));
-    EXPECT_EQ(Sent("analytics").back(), R"(ad_impression {"ad_platform":"AppLovin","ad_source":"net","ad_unit_name":"unit",)"
-                                        R"("ad_format":"REWARDED","value":0.012,"currency":"USD"})");
+    EXPECT_EQ(Sent("analytics").back(),
+              R"(ad_impression {"ad_platform":"AppLovin","ad_source":"net","ad_unit_name":"unit",)"
+              R"("ad_format":"REWARDED","value":0.012,"currency":"USD"})");
 }
 
 }  // namespace

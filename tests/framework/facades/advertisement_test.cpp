@@ -4,16 +4,16 @@
 #include "driver/targets.h"
 #include "framework/facades/analytics.h"
 #include "framework/levels/level_manager.h"
+#include "framework/save/currency_manager.h"
 #include "framework/skip_its/skip_its_manager.h"
 #include "live/rewards/reward.h"
-#include "framework/save/currency_manager.h"
 #include "platform/canvas.h"
 #include "platform/content.h"
 #include "support/game_test.h"
 #include "support/journal.h"
 
 using namespace Corvane;
-using namespace testing;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsSupersetOf;
 
 namespace {
 
@@ -45,10 +45,13 @@ adSettings: {adInitializationDelay: 0, AOS_IS_AdUnitID: is, AOS_RV_AdUnitID: rv,
 
 TEST_F(AdvertisementTest, TheAppOpensThroughSplashAndLoadingOntoABanner) {
     std::vector<std::string> scenesSeen;
-    Game().WaitUntil([&] {
-        if (scenesSeen.empty() || scenesSeen.back() != scenes::CurrentName()) scenesSeen.push_back(scenes::CurrentName());
-        return targets::Shows("StartPanel");
-    }, 5);
+    Game().WaitUntil(
+        [&] {
+            if (scenesSeen.empty() || scenesSeen.back() != scenes::CurrentName())
+                scenesSeen.push_back(scenes::CurrentName());
+            return targets::Shows("StartPanel");
+        },
+        5);
     EXPECT_THAT(scenesSeen, ElementsAre("splash", "loading", "game"));
     Run("until \"Banner placeholder\" 1");
     EXPECT_TRUE(Ads().IsRewardedReady());
@@ -107,7 +110,8 @@ TEST_F(AdvertisementTest, AFailedLevelShowsAnInterstitial) {
 TEST_F(AdvertisementTest, ARewardedUpgradePaysOnceAndOnlyForAWatchedAd) {
     Run("menu");
     const std::string before = ToJson(Saved("FireRateLevel"));
-    for (const char* script : {"ads fail\ntap \"Fire Rate\"", "ads closed\ntap \"Fire Rate\"", "ads ready\ntap \"Fire Rate\"\nwait 1\ntap SkipAd"}) {
+    for (const char* script : {"ads fail\ntap \"Fire Rate\"", "ads closed\ntap \"Fire Rate\"",
+                               "ads ready\ntap \"Fire Rate\"\nwait 1\ntap SkipAd"}) {
         Run(std::string(script) + "\nwait 4");
         EXPECT_EQ(ToJson(Saved("FireRateLevel")), before) << script;
     }
@@ -189,7 +193,8 @@ TEST_F(AdvertisementTest, TheSdksTestSceneWorksItsButtons) {
     Run(R"(tap InitializeAds
            until "Ads Manager Initialized"
            tap ClearStage
-           tap "Show Rewarded"
+           until "Show Rewarded"
+           tap ShowRewarded
            until Cover 1
            until "Show Interstitial" 40
            tap ShowInterstitial
