@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "support/process.h"
 
 using testing::HasSubstr;
@@ -40,13 +42,16 @@ protected:
 
     /// In a folder far from the checkout, with no loudspeaker.
     Process Start(const std::string& program, const std::vector<std::string>& arguments) const {
-        std::vector<std::string> command{"env", "--chdir=/", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "DISPLAY=" + Display};
+        std::vector<std::string> command{"env", "--chdir=/",
+                                         "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "DISPLAY=" + Display};
         command.insert(command.end(), {"SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + Folder.Path().string(), program});
         command.insert(command.end(), arguments.begin(), arguments.end());
         return Process(command);
     }
 
-    Process StartGame(const std::vector<std::string>& options) const { return Start(BuiltProgram("whirlcord"), options); }
+    Process StartGame(const std::vector<std::string>& options) const {
+        return Start(BuiltProgram("whirlcord"), options);
+    }
 
     Process StartCorners() const {
         return StartGame({"--content", Folder.Path() / "content", "--scene", "corners", "--size", "300x600"});
@@ -86,6 +91,27 @@ TEST_F(WindowTest, ClicksReachTheirButtonsAlsoWhenTheWindowIsLetterboxed) {
     EXPECT_EQ(game.Stop(), 0) << game.Errors();
     EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
     EXPECT_TRUE(fs::is_directory(Folder.Path() / "whirlcord"));
+}
+
+TEST_F(WindowTest, ALevelIsPlayedByMouseToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    Process game = StartGame({"--size", "300x650"});
+    const auto hasReported = [&](const char* step) {
+        std::ifstream events(Folder.Path() / "whirlcord/events.jsonl");
+        return std::string(std::istreambuf_iterator<char>(events), {}).find(step) != std::string::npos;
+    };
+
+    ASSERT_TRUE(Eventually([&] {
+        WithWindow({"mousemove", "--window", "%1", "150", "300", "click", "1"});
+        return hasReported(R"("kind":"Started")") || !game.IsRunning();
+    }));
+    ASSERT_TRUE(WithWindow({"mousedown", "1", "sleep", "0.3", "mousemove", "--window", "%1", "110", "300", "sleep",
+                            "0.5", "mouseup", "1"}));
+    EXPECT_TRUE(Eventually([&] { return hasReported(R"("kind":"Completed")") || !game.IsRunning(); }));
+
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
+    EXPECT_TRUE(hasReported(R"("kind":"Completed")"));
+    EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
 }
 
 TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoAndExits) {

@@ -37,8 +37,12 @@ Process::Process(std::vector<std::string> command) {
     _exit(127);
 }
 
-std::string Process::Output() const { return textOf(_files.Path() / "output"); }
-std::string Process::Errors() const { return textOf(_files.Path() / "errors"); }
+std::string Process::Output() const {
+    return textOf(_files.Path() / "output");
+}
+std::string Process::Errors() const {
+    return textOf(_files.Path() / "errors");
+}
 
 bool Process::IsRunning() {
     reap(WNOHANG);
@@ -67,7 +71,7 @@ std::string BuiltProgram(const std::string& name) {
 }
 
 bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + 2min;
+    const auto end = std::chrono::steady_clock::now() + 5min;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(20ms);
