@@ -16,6 +16,8 @@
 #include "runner/camera/camera_manager.h"
 #include "framework/upgrades/upgrade_button.h"
 #include "framework/upgrades/upgrade_manager.h"
+#include "live/offers/reward_offer_data.h"
+#include "common/extensions/value_extensions.h"
 
 namespace game {
 
@@ -43,6 +45,7 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::listenToBoosts() {
+    signal->Subscribe<OnRopeOfferActivatedSignal>(this, &GameManager::onRewardRopePopup);
     signal->Subscribe<OnAdditionalRopeActivatedSignal>(
         this, [this](const OnAdditionalRopeActivatedSignal& ropes) { onRewardRopeAmount(ropes.amount); });
     signal->Subscribe<OnDoubleShootActivatedSignal>(this, &GameManager::onRewardBtnDouble);
@@ -101,6 +104,11 @@ void GameManager::onMoneyResourceChanged(const OnMoneyResourceChanged& money) {
         _currencyManager->Add(Corvane::CurrencyType::Money, earned);
     }
     GameSounds::MONEY_ADD();
+}
+
+void GameManager::onRewardRopePopup(const OnRopeOfferActivatedSignal& offer) {
+    logging::Verbose("onRewardRopePopup ");
+    if (offer.LevelData) signal->Fire(OnAdditionalRopeActivatedSignal{FloatExtension::FloorToInt(offer.LevelData->Value)});
 }
 
 void GameManager::onRewardRopeAmount(int amount) {

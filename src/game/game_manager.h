@@ -4,6 +4,8 @@
 #include "game/data/shoot_type.h"
 #include "runner/core/core_game_manager.h"
 
+struct OnRopeOfferActivatedSignal;
+
 namespace Corvane {
 class CurrencyManager;
 }
@@ -46,6 +48,7 @@ private:
     void onUpgradeMerge();
     void onMoneyResourceChanged(const OnMoneyResourceChanged& money);
 
+    void onRewardRopePopup(const OnRopeOfferActivatedSignal& offer);
     void onRewardRopeAmount(int amount);
     void onRewardBtnDouble();
     void onRewardBtnTriple();

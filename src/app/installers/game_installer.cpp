@@ -4,11 +4,12 @@
 #include "game/data/data_game.h"
 #include "runner/core/pool.h"
 #include "runner/states/core_state.h"
+#include "live/offers/reward_offer_data.h"
 
 namespace quelbo::runner {
 
 void GameInstaller::Describe(Fields<GameInstaller>& fields) {
-    fields.Add("RefDataGame", &GameInstaller::RefDataGame).Add("RefDataEndLevel", &GameInstaller::RefDataEndLevel);
+    fields.Add("RefDataGame", &GameInstaller::RefDataGame).Add("RefDataEndLevel", &GameInstaller::RefDataEndLevel).Add("DataRewardRope", &GameInstaller::DataRewardRope).Add("DataRewardRange", &GameInstaller::DataRewardRange).Add("DataRewardSpeed", &GameInstaller::DataRewardSpeed);
 }
 
 void GameInstaller::InstallBindings(Container& container) {
@@ -20,6 +21,9 @@ void GameInstaller::InstallBindings(Container& container) {
     container.BindLazy<CoreObj::FactoryImplemantation, CoreObj::Factory>();
     container.BindInstance(RefDataGame);
     container.BindInstance(RefDataEndLevel);
+    if (DataRewardRope) container.BindInstance(DataRewardRope);
+    if (DataRewardRange) container.BindInstance(DataRewardRange);
+    if (DataRewardSpeed) container.BindInstance(DataRewardSpeed);
 }
 
 }  // namespace quelbo::runner

@@ -2,6 +2,10 @@
 
 #include "platform/container.h"
 
+class RewardOfferRangeData;
+class RewardOfferRopeData;
+class RewardOfferSpeedData;
+
 namespace game {
 class DataEndLevel;
 class DataGame;
@@ -17,6 +21,9 @@ public:
 
     Ref<game::DataGame> RefDataGame;
     Ref<game::DataEndLevel> RefDataEndLevel;
+    Ref<RewardOfferRopeData> DataRewardRope;
+    Ref<RewardOfferRangeData> DataRewardRange;
+    Ref<RewardOfferSpeedData> DataRewardSpeed;
 };
 
 }  // namespace quelbo::runner

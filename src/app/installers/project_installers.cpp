@@ -16,6 +16,7 @@
 #include "live/battle_pass/battle_pass_manager.h"
 #include "live/battle_pass/battle_pass_reward_processor.h"
 #include "framework/evolve/evolve_data.h"
+#include "live/offers/rewarded_offer_settings.h"
 
 namespace Corvane {
 
@@ -33,6 +34,7 @@ void GameSettingsInstaller::Describe(Fields<GameSettingsInstaller>& fields) {
     fields.Add("GameSettingData", &GameSettingsInstaller::_gameSettings);
     fields.Add("SDKSettingData", &GameSettingsInstaller::_sdkSettings);
     fields.Add("SoundContainerData", &GameSettingsInstaller::_soundContainer);
+    fields.Add("RewardedOfferSettings", &GameSettingsInstaller::_rewardedOffers);
     fields.Add("LevelLoaderPrefabSettings", &GameSettingsInstaller::_levelPrefabs);
     fields.Add("CurrencySettings", &GameSettingsInstaller::_currencies);
 }
@@ -41,6 +43,7 @@ void GameSettingsInstaller::InstallBindings(Container& container) {
     container.BindInstance(_gameSettings);
     container.BindInstance(_sdkSettings);
     container.BindInstance(_soundContainer);
+    container.BindInstance(_rewardedOffers);
     container.BindInstance(_levelPrefabs);
     container.BindInstance(_currencies);
 }

@@ -6,6 +6,7 @@
 
 class BattlePassItemData;
 class LevelLoaderPrefabSettings;
+class RewardedOfferSettings;
 class SDKSettingData;
 
 namespace Corvane {
@@ -34,6 +35,7 @@ private:
     Ref<GameSettingData> _gameSettings;
     Ref<SDKSettingData> _sdkSettings;
     Ref<SoundContainerData> _soundContainer;
+    Ref<RewardedOfferSettings> _rewardedOffers;
     Ref<LevelLoaderPrefabSettings> _levelPrefabs;
     Ref<CurrencySettings> _currencies;
 };

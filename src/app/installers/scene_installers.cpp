@@ -15,6 +15,7 @@
 #include "framework/ui/settings_popup.h"
 #include "framework/upgrades/upgrade_button.h"
 #include "framework/upgrades/upgrade_manager.h"
+#include "live/offers/reward_offer_manager.h"
 
 namespace Corvane {
 
@@ -35,6 +36,7 @@ void SceneInstaller::InstallBindings(Container& container) {
     container.BindService<RateUsManager>();
     container.BindService<UpgradeManager>();
     container.BindService<EvolveManager>();
+    container.BindService<RewardOfferManager>();
     container.BindFactory<LevelPrefab>(_levelPrefab);
     container.BindFactory<UpgradeButton>(_upgradeButton);
     container.BindFromScene<SettingsPopup, IFeedbackToggles>();

@@ -9,6 +9,7 @@ void RegisterGameClasses(ClassRegistry& classes) {
     RegisterFrameworkClasses(classes);
     RegisterMenuClasses(classes);
     RegisterPresentationClasses(classes);
+    RegisterOfferClasses(classes);
     RegisterRopeGameClasses(classes);
     RegisterRunnerClasses(classes);
 }

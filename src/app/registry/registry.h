@@ -13,5 +13,6 @@ void RegisterElementClasses(ClassRegistry& classes);
 void RegisterFrameworkClasses(ClassRegistry& classes);
 void RegisterMenuClasses(ClassRegistry& classes);
 void RegisterPresentationClasses(ClassRegistry& classes);
+void RegisterOfferClasses(ClassRegistry& classes);
 void RegisterRopeGameClasses(ClassRegistry& classes);
 void RegisterRunnerClasses(ClassRegistry& classes);

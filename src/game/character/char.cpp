@@ -18,6 +18,7 @@
 #include "platform/signal_bus.h"
 #include "runner/camera/camera_manager.h"
 #include "runner/core/core_game_manager.h"
+#include "game/moneybox/idle_money_fx.h"
 
 namespace game {
 namespace {
@@ -46,10 +47,11 @@ void Char::Describe(Fields<Char>& fields) {
         .Add("EventRopeOnTop", &Char::EventRopeOnTop);
 }
 
-void Char::Construct(Ref<DataShooter> dataShooter, Ref<DataGame> dataGame,
+void Char::Construct(Ref<DataShooter> dataShooter, Ref<DataGame> dataGame, Optional<IdleMoneyFx> idleMoneyFx,
                      Ref<quelbo::runner::CameraManager> cameraManager, Ref<PlayerMove> playerMove) {
     _dataShooter = dataShooter;
     _dataGame = dataGame;
+    _idleMoneyFx = idleMoneyFx;
     _cameraManager = cameraManager;
     _playerMove = playerMove;
 }
@@ -183,6 +185,9 @@ void Char::onRopeTimelineAnim(const std::string& id) {
 void Char::onSwingTop() {
     if (_gameManager->GetState() == GameState::Game && IsMainChar() && std::exchange(_capacityChanged, false)) {
         _ropes->TryAddRopes();
+    }
+    if (_gameManager->GetState() == GameState::Start && _idleMoneyFx && CharType != ECharType::PREVIEW) {
+        _idleMoneyFx->StartGroup(_ropes->GetRopes(), _ropes->GetAngleBetweetRopes());
     }
 }
 

@@ -25,6 +25,7 @@ class CharSkin;
 class DataGame;
 class DataShooter;
 class Gun;
+class IdleMoneyFx;
 class Ropes;
 class SkinChanger;
 class TimelineEventDispatcher;
@@ -46,7 +47,7 @@ public:
     static constexpr float kWholeLevel = -1;
 
     static void Describe(Fields<Char>& fields);
-    void Construct(Ref<DataShooter> dataShooter, Ref<DataGame> dataGame,
+    void Construct(Ref<DataShooter> dataShooter, Ref<DataGame> dataGame, Optional<IdleMoneyFx> idleMoneyFx,
                    Ref<quelbo::runner::CameraManager> cameraManager, Ref<PlayerMove> playerMove);
 
     void OnLevelCreated() override;
@@ -116,6 +117,7 @@ private:
 
     Ref<DataShooter> _dataShooter;
     Ref<DataGame> _dataGame;
+    Ref<IdleMoneyFx> _idleMoneyFx;
     Ref<quelbo::runner::CameraManager> _cameraManager;
     Ref<PlayerMove> _playerMove;
 

@@ -34,7 +34,7 @@ void Player::Describe(Fields<Player>& fields) {
 }
 
 void Player::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet,
-                       Optional<EndLevel> endLevel, Ref<PlayerMove> move, Ref<DataShooter> dataShooter,
+                       Optional<EndLevel> endLevel, Ref<PlayerMove> move, Ref<DataShooter> dataShooter, Optional<PopupRevive> popupRevive,
                        Ref<quelbo::runner::CameraManager> camManager, Ref<Corvane::GameManager> sGameManager) {
     _dataCapacity = dataCapacity;
     _dataGame = dataGame;
@@ -42,6 +42,7 @@ void Player::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, R
     _endLevel = endLevel;
     _move = move;
     _dataShooter = dataShooter;
+    _popupRevive = popupRevive;
     _camManager = camManager;
     _sGameManager = sGameManager;
     signal->Subscribe<OnNextLevelButtonClickedSignal>(this, &Player::resetPlayer);

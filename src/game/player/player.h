@@ -27,6 +27,7 @@ class EndLevel;
 class MoneyStack;
 class PetChar;
 class PlayerChar;
+class PopupRevive;
 
 /// Carries the main character through a level and decides what touching each element does.
 class Player : public quelbo::runner::CoreMono {
@@ -43,7 +44,7 @@ public:
 
     static void Describe(Fields<Player>& fields);
     void Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet,
-                   Optional<EndLevel> endLevel, Ref<PlayerMove> move, Ref<DataShooter> dataShooter,
+                   Optional<EndLevel> endLevel, Ref<PlayerMove> move, Ref<DataShooter> dataShooter, Optional<PopupRevive> popupRevive,
                    Ref<quelbo::runner::CameraManager> camManager, Ref<Corvane::GameManager> sGameManager);
 
     void OnGameStart() override { _enableTrigger = true; }
@@ -88,6 +89,7 @@ private:
     Ref<EndLevel> _endLevel;
     Ref<PlayerMove> _move;
     Ref<DataShooter> _dataShooter;
+    Ref<PopupRevive> _popupRevive;
     Ref<quelbo::runner::CameraManager> _camManager;
     Ref<Corvane::GameManager> _sGameManager;
 

@@ -22,6 +22,7 @@
 #include "runner/core/core_game_manager.h"
 #include "runner/elements/gate.h"
 #include "runner/elements/obstacle.h"
+#include "live/offers/popup_revive.h"
 
 namespace game {
 namespace {
@@ -116,7 +117,11 @@ void Player::takeMoney(MoneyStack& money) {
 void Player::reachEnd(std::string_view tag) {
     if (tag == "EndLevelBox") {
         SetPlayerState(EPlayerState::STOP);
-        _gameManager->SetGameOver(true);
+        if (_popupRevive && _reviveCount == 0) {
+            _popupRevive->ShowRevive();
+        } else {
+            _gameManager->SetGameOver(true);
+        }
     } else if (tag == "FinishReward") {
         if (_endLevel) _endLevel->LevelUp();
         SetPlayerState(EPlayerState::STOP);

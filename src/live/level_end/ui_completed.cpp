@@ -8,6 +8,7 @@
 #include "platform/canvas/button.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
+#include "live/level_end/level_end_multiplier_popup.h"
 
 namespace Corvane {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kHeaderGrowSeconds = 0.5f;
 }  // namespace
 
 void UICompleted::Describe(Fields<UICompleted>& fields) {
-    fields.Add("_buttonNext", &UICompleted::_buttonNext).Add("_headerTransform", &UICompleted::_headerTransform);
+    fields.Add("_buttonNext", &UICompleted::_buttonNext).Add("_headerTransform", &UICompleted::_headerTransform).Add("_levelEndMultiplierPopup", &UICompleted::_levelEndMultiplierPopup);
 }
 
 void UICompleted::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
@@ -31,7 +32,12 @@ void UICompleted::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundMan
     _headerStartScale = _headerTransform->LocalScale();
 }
 
-void UICompleted::AfterOpen() { ShowFinalPanel(); }
+void UICompleted::AfterOpen() { showLevelEndMultipler(); }
+
+void UICompleted::showLevelEndMultipler() {
+    OpenSub(MultiplierOffer);
+    _levelEndMultiplierPopup->Show([this] { ShowFinalPanel(); });
+}
 
 void UICompleted::ShowFinalPanel() {
     OpenSub(Final);

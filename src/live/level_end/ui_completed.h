@@ -3,6 +3,7 @@
 #include "framework/ui/ui_panel.h"
 
 class Button;
+class LevelEndMultiplierPopup;
 class SignalBus;
 class UpgradeCanvasMain;
 
@@ -27,10 +28,12 @@ private:
     enum Step { MultiplierOffer, SkinOffer, Final, FinishReward };
 
     void AfterOpen() override;
+    void showLevelEndMultipler();
     void onNextClick();
 
     Ref<Button> _buttonNext;
     Ref<SceneObject> _headerTransform;
+    Ref<LevelEndMultiplierPopup> _levelEndMultiplierPopup;
     Vec3 _headerStartScale{1};
 
     Ref<SignalBus> _signalBus;

@@ -4,6 +4,7 @@
 #include "live/battle_pass/battle_pass_manager.h"
 #include "live/offers/rate_us_manager.h"
 #include "platform/signal_bus.h"
+#include "live/offers/reward_offer_popup.h"
 
 namespace Corvane {
 
@@ -13,7 +14,8 @@ OfferManager::OfferManager(Ref<SignalBus> signalBus, Optional<RateUsManager> rat
         this, [this](const OnLevelCreatedSignal& level) { OnGameStart(level.isCalendarLevel); });
 }
 
-void OfferManager::Construct(Optional<BattlePassManager> battlePassManager) {
+void OfferManager::Construct(Optional<RewardOfferPopup> rewardOfferPopup, Optional<BattlePassManager> battlePassManager) {
+    _rewardOfferPopup = rewardOfferPopup;
     _battlePassManager = battlePassManager;
 }
 
@@ -30,7 +32,14 @@ void OfferManager::checkOffers() {
 }
 
 void OfferManager::showOffers() {
-    if (_battlePassManager) _battlePassManager->AddStartKeys();
+    const auto addStartKeys = [battlePass = _battlePassManager] {
+        if (battlePass) battlePass->AddStartKeys();
+    };
+    if (_rewardOfferPopup && _rewardOfferPopup->IsReady()) {
+        _rewardOfferPopup->Show(addStartKeys);
+    } else {
+        addStartKeys();
+    }
 }
 
 }  // namespace Corvane

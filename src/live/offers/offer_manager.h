@@ -3,6 +3,7 @@
 #include "platform/service.h"
 
 class BattlePassManager;
+class RewardOfferPopup;
 class SignalBus;
 
 namespace Corvane {
@@ -13,7 +14,7 @@ class RateUsManager;
 class OfferManager : public Service {
 public:
     OfferManager(Ref<SignalBus> signalBus, Optional<RateUsManager> rateUsManager);
-    void Construct(Optional<BattlePassManager> battlePassManager);
+    void Construct(Optional<RewardOfferPopup> rewardOfferPopup, Optional<BattlePassManager> battlePassManager);
 
     void OnGameStart(bool isCalendarLevel);
 
@@ -21,6 +22,7 @@ private:
     void checkOffers();
     void showOffers();
 
+    Ref<RewardOfferPopup> _rewardOfferPopup;
     Ref<RateUsManager> _rateUsManager;
     Ref<BattlePassManager> _battlePassManager;
 };
