@@ -1,5 +1,7 @@
 #include "app/installers/project_installers.h"
 
+#include "live/pets/pet_manager.h"
+#include "live/skins/progressive_reward_data.h"
 #include "app/installers/signals.h"
 #include "framework/facades/analytics_back_ends.h"
 #include "framework/facades/factories.h"
@@ -22,11 +24,13 @@ namespace Corvane {
 
 void ProjectSettingsInstaller::Describe(Fields<ProjectSettingsInstaller>& fields) {
     fields.Add("EvolveData", &ProjectSettingsInstaller::_evolveData);
+    fields.Add("ProgressiveRewardData", &ProjectSettingsInstaller::_skins);
     fields.Add("BattlePassItemData", &ProjectSettingsInstaller::_battlePassItems);
 }
 
 void ProjectSettingsInstaller::InstallBindings(Container& container) {
     container.BindInstance(_evolveData);
+    container.BindInstance(_skins);
     container.BindInstance(_battlePassItems);
 }
 
@@ -35,6 +39,7 @@ void GameSettingsInstaller::Describe(Fields<GameSettingsInstaller>& fields) {
     fields.Add("SDKSettingData", &GameSettingsInstaller::_sdkSettings);
     fields.Add("SoundContainerData", &GameSettingsInstaller::_soundContainer);
     fields.Add("RewardedOfferSettings", &GameSettingsInstaller::_rewardedOffers);
+    fields.Add("PetSettings", &GameSettingsInstaller::_pets);
     fields.Add("LevelLoaderPrefabSettings", &GameSettingsInstaller::_levelPrefabs);
     fields.Add("CurrencySettings", &GameSettingsInstaller::_currencies);
 }
@@ -44,6 +49,7 @@ void GameSettingsInstaller::InstallBindings(Container& container) {
     container.BindInstance(_sdkSettings);
     container.BindInstance(_soundContainer);
     container.BindInstance(_rewardedOffers);
+    container.BindInstance(_pets);
     container.BindInstance(_levelPrefabs);
     container.BindInstance(_currencies);
 }
@@ -63,6 +69,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.BindService<BattlePassManager>();
     container.BindService<BattlePassRewardProcessor>();
     container.BindService<BattlePassKeyManager>();
+    container.BindService<PetManager>();
 }
 
 }  // namespace Corvane

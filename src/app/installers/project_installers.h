@@ -7,6 +7,8 @@
 class BattlePassItemData;
 class LevelLoaderPrefabSettings;
 class RewardedOfferSettings;
+class PetSettings;
+class ProgressiveRewardData;
 class SDKSettingData;
 
 namespace Corvane {
@@ -24,6 +26,7 @@ public:
 private:
     Ref<BattlePassItemData> _battlePassItems;
     Ref<EvolveData> _evolveData;
+    Ref<ProgressiveRewardData> _skins;
 };
 
 class GameSettingsInstaller : public Installer {
@@ -36,6 +39,7 @@ private:
     Ref<SDKSettingData> _sdkSettings;
     Ref<SoundContainerData> _soundContainer;
     Ref<RewardedOfferSettings> _rewardedOffers;
+    Ref<PetSettings> _pets;
     Ref<LevelLoaderPrefabSettings> _levelPrefabs;
     Ref<CurrencySettings> _currencies;
 };

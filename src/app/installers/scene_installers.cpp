@@ -1,5 +1,6 @@
 #include "app/installers/scene_installers.h"
 
+#include "live/skins/progressive_reward_manager.h"
 #include "app/installers/signals.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_prefab.h"
@@ -47,4 +48,5 @@ void SceneInstaller::InstallBindings(Container& container) {
 void RunnerSceneInstaller::InstallBindings(Container& container) {
     DeclareGameSceneSignals(container.Signals());
     container.BindService<Corvane::OfferManager>();
+    container.BindService<ProgressiveRewardManager>();
 }

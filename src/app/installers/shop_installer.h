@@ -2,7 +2,9 @@
 
 #include "platform/container.h"
 
+class DailyRewardsSettings;
 class RewardResourcesSettings;
+class ShopSettings;
 class SkipItsSettings;
 
 /// Of the project scope.
@@ -12,6 +14,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    Ref<ShopSettings> _shopSettings;
     Ref<SkipItsSettings> _skipItsSettings;
     Ref<RewardResourcesSettings> _rewardResources;
+    Ref<DailyRewardsSettings> _dailyRewards;
 };

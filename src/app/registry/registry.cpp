@@ -12,4 +12,5 @@ void RegisterGameClasses(ClassRegistry& classes) {
     RegisterOfferClasses(classes);
     RegisterRopeGameClasses(classes);
     RegisterRunnerClasses(classes);
+    RegisterShopClasses(classes);
 }

@@ -16,3 +16,4 @@ void RegisterPresentationClasses(ClassRegistry& classes);
 void RegisterOfferClasses(ClassRegistry& classes);
 void RegisterRopeGameClasses(ClassRegistry& classes);
 void RegisterRunnerClasses(ClassRegistry& classes);
+void RegisterShopClasses(ClassRegistry& classes);

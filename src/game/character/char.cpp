@@ -214,7 +214,8 @@ void Char::onNewCapacity(const CapacityEvent& event) {
 }
 
 void Char::onSkinChanged(const OnSkinChanged& changed) {
-    if (changed.CharType != CharType) return;
+    // Not by the kind of character: the shop's preview wears the same kinds of skins.
+    if (changed.Skin != currentSkin()) return;
     if (_gameManager->GetState() == GameState::Game) changed.Skin->Anim->SetFloat(KEY_ANIM_PARAM_IDLE, 1);
     SetWhirlingSpeed(_currWhirlingSpeed);
     placeRopeHolder(*changed.Skin);

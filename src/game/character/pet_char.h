@@ -2,12 +2,15 @@
 
 #include "game/character/char.h"
 
+class PetManager;
+
 namespace game {
 
 /// The companion, which shows only while a pet is chosen.
 class PetChar : public Char {
 public:
     static void Describe(Fields<PetChar>& fields);
+    void Construct(Ref<PetManager> petManager);
 
     void OnLevelCreated() override;
     /// A pet looks the same in the menu and in the run.
@@ -22,6 +25,7 @@ public:
     bool PreviewMode = false;
 
 private:
+    Ref<PetManager> _petManager;
     bool _isPetEnable = false;
 };
 

@@ -1,5 +1,7 @@
 #include "game/character/skin_changer.h"
 
+#include "live/pets/pet_manager.h"
+#include "live/skins/progressive_reward_manager.h"
 #include "game/character/char.h"
 #include "game/character/char_skin.h"
 #include "platform/scene.h"
@@ -7,12 +9,28 @@
 #include "runner/core/core_game_manager.h"
 
 namespace game {
+namespace {
+
+ESkinType skinOf(PetType pet) {
+    if (pet < PetType::Pet1 || pet > PetType::Pet6) return ESkinType::NONE;
+    return static_cast<ESkinType>(static_cast<int>(ESkinType::PET1) + static_cast<int>(pet) - static_cast<int>(PetType::Pet1));
+}
+
+}  // namespace
 
 void SkinChanger::Describe(Fields<SkinChanger>& fields) {
     fields.Add("Data", &SkinChanger::Data)
         .Add("_char", &SkinChanger::_char)
         .Add("SkinContainer", &SkinChanger::SkinContainer)
         .Add("ShowSelected", &SkinChanger::ShowSelected);
+}
+
+void SkinChanger::Construct(Ref<ProgressiveRewardManager> rewardManager, Ref<PetManager> petManager) {
+    _rewardManager = rewardManager;
+    _petManager = petManager;
+    const auto update = [this] { updateSelectedSkin(); };
+    if (Data->CharType == ECharType::PLAYER) signal->Subscribe<ProgressiveRewardSelectedSignal>(this, update);
+    if (Data->CharType == ECharType::PET) signal->Subscribe<PetSelectedSignal>(this, update);
 }
 
 void SkinChanger::OnFirstFrame() {
@@ -48,7 +66,12 @@ void SkinChanger::SetCurrSkin(Ref<CharSkin> skin) {
 }
 
 void SkinChanger::updateSelectedSkin() {
-    SetCurrent(ESkinType::NONE);
+    if (Data->CharType == ECharType::PLAYER) {
+        const ProgressiveReward* skin = ShowSelected ? _rewardManager->GetSelected() : _rewardManager->GetEquipped();
+        SetCurrent(skin ? skin->TypeSkin : ESkinType::NONE);
+    } else if (Data->CharType == ECharType::PET) {
+        SetCurrent(skinOf(ShowSelected ? _petManager->SelectedPet() : _petManager->ActivePet()));
+    }
 }
 
 void SkinChanger::onRopeAnimFirstFrame() {

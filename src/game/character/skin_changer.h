@@ -3,6 +3,9 @@
 #include "game/data/data_skin.h"
 #include "runner/core/core_mono.h"
 
+class PetManager;
+class ProgressiveRewardManager;
+
 namespace game {
 
 class Char;
@@ -12,6 +15,7 @@ class CharSkin;
 class SkinChanger : public quelbo::runner::CoreMono {
 public:
     static void Describe(Fields<SkinChanger>& fields);
+    void Construct(Ref<ProgressiveRewardManager> rewardManager, Ref<PetManager> petManager);
 
     void SetCurrent(ESkinType type);
     /// Puts the waiting skin on now. One that `Data` does not list goes on waiting.
@@ -34,6 +38,8 @@ private:
     void onRopeAnimFirstFrame();
 
     Ref<Char> _char;
+    Ref<ProgressiveRewardManager> _rewardManager;
+    Ref<PetManager> _petManager;
     Ref<CharSkin> _currSkin;
     ESkinType _newSkinType = ESkinType::NONE;
     bool _skinChanged = false;

@@ -1,5 +1,6 @@
 #include "game/menu/preview_manager.h"
 
+#include "game/character/char_skin.h"
 #include "common/behaviours/rotator.h"
 #include "game/character/pet_char.h"
 #include "platform/camera.h"
@@ -10,10 +11,16 @@ void PreviewCamera::Describe(Fields<PreviewCamera>& fields) {
     fields.Add("_camera", &PreviewCamera::_camera).Add("_rotator", &PreviewCamera::_rotator);
 }
 
+void PreviewCamera::Construct() {
+    signal->Subscribe<OnSkinChanged>(this, &PreviewCamera::ReturnToFront);
+}
+
 void PreviewCamera::SetEnable(bool isEnabled) {
     _camera->SetEnabled(isEnabled);
     _rotator->SetEnabled(isEnabled);
-    // Every visit begins face to face.
+}
+
+void PreviewCamera::ReturnToFront() {
     _rotator->Object().SetLocalEuler(Vec3(0));
 }
 
@@ -39,6 +46,7 @@ void PreviewManager::SetDisable() {
 void PreviewManager::SetChar(ECharType type) {
     if (type == ECharType::PREVIEW) return;
     _shown = type;
+    _previewCam->ReturnToFront();
     _player->SetActive(type == ECharType::PLAYER);
     if (type == ECharType::PET) {
         _pet->CheckEnableStatement();

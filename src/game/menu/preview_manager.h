@@ -14,8 +14,11 @@ class PetChar;
 class PreviewCamera : public quelbo::runner::CoreMono {
 public:
     static void Describe(Fields<PreviewCamera>& fields);
+    void Construct();
 
     void SetEnable(bool isEnabled);
+    /// So that a figure does not make its entrance with its back to the player.
+    void ReturnToFront();
 
 private:
     Ref<Camera> _camera;

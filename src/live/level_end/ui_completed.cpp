@@ -1,5 +1,8 @@
 #include "live/level_end/ui_completed.h"
 
+#include "game/menu/animatif_button.h"
+#include "live/skins/progressive_reward_manager.h"
+#include "live/skins/ui_finish_reward_popup.h"
 #include "common/signals/button_signals.h"
 #include "framework/facades/advertisement.h"
 #include "framework/sound/haptic_manager.h"
@@ -22,33 +25,52 @@ void UICompleted::Describe(Fields<UICompleted>& fields) {
 }
 
 void UICompleted::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
-                            Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement) {
+                            Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement, Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup) {
     _signalBus = signalBus;
     _soundManager = soundManager;
     _hapticManager = hapticManager;
     _upgradeCanvasMain = upgradeCanvasMain;
     _advertisement = advertisement;
-    _buttonNext->OnClick.Add(this, &UICompleted::onNextClick);
+    _rewardManager = rewardManager;
+    _finishRewardPopup = finishRewardPopup;
+    _buttonNext->GetButton()->OnClick.Add(this, &UICompleted::onNextClick);
     _headerStartScale = _headerTransform->LocalScale();
 }
 
-void UICompleted::AfterOpen() { showLevelEndMultipler(); }
+void UICompleted::AfterOpen() {
+    if (_rewardManager->IsFinishRewardUnlocked()) return showFinishReward();
+    showLevelEndMultipler();
+}
+
+void UICompleted::showFinishReward() {
+    OpenSub(FinishReward);
+    _finishRewardPopup->Show([this] {
+        _rewardManager->ClaimCurrFinishReward();
+        ShowFinalPanel();
+    });
+}
 
 void UICompleted::showLevelEndMultipler() {
     OpenSub(MultiplierOffer);
-    _levelEndMultiplierPopup->Show([this] { ShowFinalPanel(); });
+    _levelEndMultiplierPopup->Show([this] { showSkinOffer(); });
+}
+
+void UICompleted::showSkinOffer() {
+    OpenSub(SkinOffer);
+    _rewardManager->ShowOfferPopup([this] { ShowFinalPanel(); });
 }
 
 void UICompleted::ShowFinalPanel() {
     OpenSub(Final);
-    _buttonNext->Interactable = true;
+    _buttonNext->Hide();
+    _buttonNext->Show();
     _upgradeCanvasMain->ShowForLevelEnd();
     tween::Scale(_headerTransform, _headerStartScale, kHeaderGrowSeconds).From(Vec3(0)).Ease(Ease::OutBack);
 }
 
 void UICompleted::onNextClick() {
     // The panel stays until the next level has been built, and a second tap would skip that level.
-    _buttonNext->Interactable = false;
+    _buttonNext->GetButton()->Interactable = false;
     AcknowledgeTap(*_soundManager, *_hapticManager);
     const auto goOn = [signalBus = _signalBus] {
         if (signalBus) signalBus->Fire<OnNextLevelButtonClickedSignal>();

@@ -2,10 +2,15 @@
 
 #include "framework/ui/ui_panel.h"
 
-class Button;
 class LevelEndMultiplierPopup;
+class ProgressiveRewardManager;
 class SignalBus;
 class UpgradeCanvasMain;
+
+namespace game {
+class AnimatifButton;
+class UIFinishRewardPopup;
+}
 
 namespace Corvane {
 
@@ -18,7 +23,7 @@ class UICompleted : public UIPanel {
 public:
     static void Describe(Fields<UICompleted>& fields);
     void Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
-                   Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement);
+                   Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement, Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup);
 
     /// The upgrades and the next button.
     void ShowFinalPanel();
@@ -29,9 +34,11 @@ private:
 
     void AfterOpen() override;
     void showLevelEndMultipler();
+    void showFinishReward();
+    void showSkinOffer();
     void onNextClick();
 
-    Ref<Button> _buttonNext;
+    Ref<game::AnimatifButton> _buttonNext;
     Ref<SceneObject> _headerTransform;
     Ref<LevelEndMultiplierPopup> _levelEndMultiplierPopup;
     Vec3 _headerStartScale{1};
@@ -41,6 +48,8 @@ private:
     Ref<HapticManager> _hapticManager;
     Ref<UpgradeCanvasMain> _upgradeCanvasMain;
     Ref<IAdvertisement> _advertisement;
+    Ref<ProgressiveRewardManager> _rewardManager;
+    Ref<game::UIFinishRewardPopup> _finishRewardPopup;
 };
 
 }  // namespace Corvane

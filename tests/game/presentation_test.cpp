@@ -1,0 +1,57 @@
+#include "game/menu/fx_highlight.h"
+#include "platform/mesh.h"
+#include "run_test.h"
+
+namespace {
+
+using PresentationTest = RunTest;
+
+TEST_F(PresentationTest, LevelRulesApplyAtEveryNewLevel) {
+    WriteContent("settings/test_themes.yaml",
+                 "Levels: [{Level: 1, ThemeChildObjectIndex: 1}, {Level: 3, ThemeChildObjectIndex: 7}]");
+    OpenMenu();
+    const Ref<SceneObject> root = Place(R"(
+components: {game::ThemeManager: {Data: settings/test_themes, ThmeChildObjects: [A, B]}}
+children:
+  - {name: A}
+  - {name: B}
+  - {name: F, components: {game::ShowByLevelRange: {StartLevel: 3}}}
+  - {name: R, components: {game::ShowByLevelRange: {StartLevel: 2, EndLevel: 3}}}
+  - {name: N, components: {game::ShowByLevelRange: {StartLevel: 3, DontShowHideObject: true}}})", 500);
+    for (const char* expected : {"BR", "AFR", "AF"}) {
+        StartRun();
+        NextLevel();
+        std::string shown;
+        for (const char* name : {"A", "B", "F", "R", "N"}) shown += root->FindDescendant(name)->IsActive() ? name : "";
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(PresentationTest, ALateObjectComesAtItsOwnSizeWithOrWithoutAnimation) {
+    OpenMenu();
+    for (const std::string isAnimated : {"true", "false"}) {
+        const auto late = Place("{scale: 2, components: {game::LateShown: {Delay: 1, EnableStartAnim: " + isAnimated + "}}}", 5);
+        Game().Wait(0.9);
+        EXPECT_EQ(late->LocalScale(), Vec3(0));
+        Game().Wait(0.6);
+        EXPECT_EQ(late->LocalScale(), Vec3(2));
+    }
+}
+
+TEST_F(PresentationTest, AFlashAlternatesAndEndsOnTheOwnMaterials) {
+    OpenMenu();
+    const auto flash = Place(R"(
+components:
+  Mesh: {shape: box, material: {color: white}}
+  game::FxHighlight: {RenderObject: ., RandomRanges: [1, 1], Colors: [{color: red}, {color: green}, {color: blue}]})", 5)
+                           ->GetComponent<game::FxHighlight>();
+    const Ref<Material> own = flash->RenderObject->Materials()[0];
+    flash->Play(4.5f);
+    Game().Wait(0.5);
+    for (const Ref<Material>& expected : {flash->Colors[0], own, flash->Colors[2], own, flash->Colors[0], own}) {
+        EXPECT_EQ(flash->RenderObject->Materials()[0], expected);
+        Game().Wait(1);
+    }
+}
+
+}  // namespace
