@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 
 using Corvane::CurrencyManager;
+using Corvane::CurrencyType;
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
