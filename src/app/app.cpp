@@ -10,11 +10,26 @@
 #include "platform/toast.h"
 #include "sdk/sdk.h"
 
+namespace Corvane::AppStarter {
+namespace {
+
+void InitializeBeforeScene() {
+    ResolutionResizer::Apply();
+}
+
+/// A store's notice needs a scene to be shown in.
+void InitializeAfterScene() {
+    stores::ShowNoticesWith([](const std::string& notice) { toast::Show(notice); });
+}
+
+}  // namespace
+}  // namespace Corvane::AppStarter
+
 void SetUpGame(Engine& engine) {
     RegisterGameClasses(engine.Classes());
     RegisterLevelKinds(AppState<LevelKinds>());
-    engine.BeforeFirstScene(Corvane::ResolutionResizer::Apply);
+    engine.BeforeFirstScene(Corvane::AppStarter::InitializeBeforeScene);
     Karvel::SetUpSdk(engine);
     engine.BeforeFirstScene(Corvane::KarvelAdvertisement::KeepAdsOffIfWon);
-    engine.AfterFirstScene([] { stores::ShowNoticesWith([](const std::string& notice) { toast::Show(notice); }); });
+    engine.AfterFirstScene(Corvane::AppStarter::InitializeAfterScene);
 }

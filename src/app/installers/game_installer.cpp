@@ -2,14 +2,18 @@
 
 #include "game/data/data_end_level.h"
 #include "game/data/data_game.h"
+#include "live/offers/reward_offer_data.h"
 #include "runner/core/pool.h"
 #include "runner/states/core_state.h"
-#include "live/offers/reward_offer_data.h"
 
 namespace quelbo::runner {
 
 void GameInstaller::Describe(Fields<GameInstaller>& fields) {
-    fields.Add("RefDataGame", &GameInstaller::RefDataGame).Add("RefDataEndLevel", &GameInstaller::RefDataEndLevel).Add("DataRewardRope", &GameInstaller::DataRewardRope).Add("DataRewardRange", &GameInstaller::DataRewardRange).Add("DataRewardSpeed", &GameInstaller::DataRewardSpeed);
+    fields.Add("RefDataGame", &GameInstaller::RefDataGame)
+        .Add("RefDataEndLevel", &GameInstaller::RefDataEndLevel)
+        .Add("DataRewardRope", &GameInstaller::DataRewardRope)
+        .Add("DataRewardRange", &GameInstaller::DataRewardRange)
+        .Add("DataRewardSpeed", &GameInstaller::DataRewardSpeed);
 }
 
 void GameInstaller::InstallBindings(Container& container) {
@@ -21,9 +25,9 @@ void GameInstaller::InstallBindings(Container& container) {
     container.BindLazy<CoreObj::FactoryImplemantation, CoreObj::Factory>();
     container.BindInstance(RefDataGame);
     container.BindInstance(RefDataEndLevel);
-    if (DataRewardRope) container.BindInstance(DataRewardRope);
-    if (DataRewardRange) container.BindInstance(DataRewardRange);
-    if (DataRewardSpeed) container.BindInstance(DataRewardSpeed);
+    container.BindInstance(DataRewardRope);
+    container.BindInstance(DataRewardRange);
+    container.BindInstance(DataRewardSpeed);
 }
 
 }  // namespace quelbo::runner

@@ -29,4 +29,9 @@ void GameSettingData::CheckSound() {
     MusicData = nullptr;
 }
 
+void GameSettingData::Validate() {
+    CheckGeneral();
+    CheckSound();
+}
+
 }  // namespace Corvane

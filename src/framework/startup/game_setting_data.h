@@ -24,6 +24,7 @@ public:
     /// These drop the assets that their switch has turned off.
     void CheckGeneral();
     void CheckSound();
+    void Validate();
 
     bool General = false;
     Ref<Corvane::LoadingScreenData> LoadingScreenData;

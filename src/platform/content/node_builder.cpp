@@ -6,6 +6,7 @@
 namespace {
 
 constexpr size_t kDeepestNesting = 96;
+constexpr int kMostListsNamed = 3;
 
 const std::string* intern(std::string_view file) {
     static std::mutex lock;
@@ -37,7 +38,19 @@ void NodeBuilder::Fail(std::string_view problem) const {
     Node place;
     place._file = _file;
     place._line = _line;
-    place.Fail(problem);
+    place.Fail((_line > 0 ? "" : trail()) + std::string(problem));
+}
+
+std::string NodeBuilder::trail() const {
+    std::string text;
+    int listsNamed = 0;
+    for (const Node* open : _open) {
+        if (!open->IsList() || ++listsNamed > kMostListsNamed) continue;
+        // The innermost list does not hold the item being read yet.
+        const size_t number = open->_items.size() + (open == _open.back() ? 1 : 0);
+        text += "element " + std::to_string(number) + ": ";
+    }
+    return _hasKey ? text + _key + ": " : text;
 }
 
 Node& NodeBuilder::add(Node value) {

@@ -22,6 +22,8 @@ public:
 
 private:
     Node& add(Node value);
+    /// Where the parser stands in a text without line numbers: "element 2: X: ".
+    std::string trail() const;
 
     const std::string* _file;
     int _line = 0;

@@ -192,7 +192,8 @@ TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndTheGameGoesOn) {
         {second(R"({"Type":1})"), "element 2: unknown kind of element: Gates"},
         {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":"big"}}})"), "element 2: X"},
         {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":1e60}}})"), "element 2: X"},
-        {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":1e999}}})"), "not finite"},
+        {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":1e999}}})"), "element 2: X: the number is not finite"},
+        {second(R"({"Type":70,"SaveableLevelObjects":[{},NaN]})"), "element 2: element 2: not valid JSON"},
         {second(R"({"Type":70,"SaveableLevelObjects":[{"Type":0}]})"), "element 2: element 1: unknown kind"},
         {second(R"({"Type":70,"SaveableLevelObjects":[)" + crowd + "]}"), "element 2: the platform has no anchor"},
     };
