@@ -100,6 +100,14 @@ TEST_F(ShopTest, NothingIsGrantedWithoutAWatchedAd) {
     }
 }
 
+TEST_F(ShopTest, ASkipItClaimsWhileNoAdIsLoaded) {
+    Run("put UnlockedProgressiveRewards [1]\nput CurrencySkipIts 2\nads none");
+    OpenShop();
+    Run("tap Get\ntap PetsTab\ntap Get");
+    EXPECT_TRUE(Resolve<ProgressiveRewardManager>()->IsEquipped(ProgressiveRewardType::Skin1));
+    EXPECT_NE(Resolve<PetManager>()->ActivePet(), PetType::None);
+}
+
 TEST_F(ShopTest, EachOfSevenDaysPaysOnceAndTheCycleStartsOverAtALaterStart) {
     WriteContent("settings/daily_rewards.yaml", R"(
 _rewardResources: [{type: Money, icon: ui/cash}, {type: SkipIts, icon: ui/ticket}]

@@ -54,6 +54,6 @@ void PetManager::Claim(PetType type, std::function<void(bool)> onComplete) {
         }
         if (onComplete) onComplete(state == RewardedState::OnSuccess);
     };
-    if (!_advertisement->IsRewardedReady()) return onResult(RewardedState::None);
+    // Not asking whether an ad is ready: without one the answer is None, unless a skip-it pays.
     _advertisement->ShowRewarded(onResult, "pet_claim", EnumName(type));
 }

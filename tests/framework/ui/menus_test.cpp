@@ -111,7 +111,7 @@ TEST_F(MenusTest, NextAndRetryCountOnceAndTakeTheEndRowAway) {
         if (button == "NextButton") FindComponent<UICompleted>()->ShowFinalPanel();
         EXPECT_THAT(Labels(), Contains("Income"));
         const Ref<Button> leave = FindObject(button)->GetComponent<Button>();
-        Run("tap " + button);
+        Run("until " + button + "\ntap " + button);
         EXPECT_FALSE(leave->Interactable);
         Run("wait 2");
         EXPECT_FALSE(FindObject("EndUpgrades"));
