@@ -36,6 +36,7 @@ struct Switch {
 struct PointerChange {
     Vec2 Position;
     std::optional<bool> Held;
+    bool IsCancel = false;
 };
 
 struct WheelTurn {
@@ -50,6 +51,7 @@ struct KeyChange {
 struct Devices {
     std::deque<std::variant<PointerChange, WheelTurn, KeyChange, std::string>> Queue;
     Switch Button;
+    bool IsCancelled = false;
     Vec2 Position;
     float Wheel = 0;
     std::array<Switch, kKeyCount> Keys;
@@ -60,6 +62,7 @@ struct Devices {
         // A press or a release is handled where it happened, not where the pointer went afterwards.
         if (Button.Changed) return false;
         if (change.Held) Button.TrySet(*change.Held);
+        IsCancelled = change.IsCancel;
         Position = change.Position;
         return true;
     }
@@ -105,6 +108,9 @@ bool PointerHeld() {
 bool PointerUp() {
     return devices().Button.WentUp();
 }
+bool PointerCancelled() {
+    return PointerUp() && devices().IsCancelled;
+}
 Vec2 PointerPosition() {
     return devices().Position;
 }
@@ -143,6 +149,9 @@ void PushPointerDown(Vec2 position) {
 }
 void PushPointerUp(Vec2 position) {
     devices().Queue.push_back(PointerChange{position, false});
+}
+void PushPointerCancel(Vec2 position) {
+    devices().Queue.push_back(PointerChange{position, false, true});
 }
 void PushWheel(float notches) {
     devices().Queue.push_back(WheelTurn{notches});

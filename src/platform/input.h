@@ -21,6 +21,8 @@ namespace input {
 bool PointerDown();
 bool PointerHeld();
 bool PointerUp();
+/// The pointer came up because the device took it away, not because the player let go.
+bool PointerCancelled();
 Vec2 PointerPosition();
 bool IsPointerOverUI();
 /// Notches turned this frame; away from the player is positive.
@@ -41,6 +43,7 @@ void SetTyping(bool typing);
 void PushPointerMove(Vec2 position);
 void PushPointerDown(Vec2 position);
 void PushPointerUp(Vec2 position);
+void PushPointerCancel(Vec2 position);
 void PushWheel(float notches);
 void PushKey(Key key, bool down);
 void PushText(std::string text);

@@ -87,6 +87,32 @@ TEST_F(CanvasPainterTest, AClipStaysUprightOverATurnedImage) {
     EXPECT_EQ(Read({{30, 40}, {69, 59}, {29, 50}, {70, 50}, {50, 39}, {50, 60}}), "ww....");
 }
 
+TEST_F(CanvasPainterTest, WhatLiesBehindAnImageIsLeftOutOnlyWhereItCannotShow) {
+    const std::string slices = R"(data-slice="10 10 10 10")";
+    ImageDraw card = image(svg(slices, rect(4, 4, 22, 22, "#00ff00")));
+    card.Size = Vec2(60);
+    card.ToCanvas[3] = {20, 20, 0, 1};
+    ImageDraw hollow = card, faded = card, half = card, clipped = card;
+    hollow.Picture = svg(slices, rect(4, 4, 22, 6, "#00ff00"));
+    faded.Tint.a = 0.01f;
+    half.Fill = FillMode::FromLeft;
+    half.FillAmount = 0.4f;
+    clipped.Clip = ClipRect{{0, 0}, {40, 100}};
+    const std::pair<ImageDraw, const char*> cases[] = {
+        {card, "rgggr"}, {hollow, "rrrrr"}, {faded, "rrrrr"}, {half, "rgrrr"}, {clipped, "rgrrr"}};
+    for (const auto& [front, leftToRight] : cases) {
+        Paint({image({}, kRed), front});
+        EXPECT_EQ(Read({{23, 50}, {24, 50}, {50, 50}, {75, 50}, {76, 50}}), leftToRight);
+    }
+
+    // The pieces that are left round a card meet with no gap and no overlap.
+    Paint({image({}, kRed.WithAlpha(0.5f)), card});
+    for (int along = 0; along < kSide; ++along) {
+        for (const IVec2& point : {IVec2(along, 5), IVec2(5, along)})
+            ASSERT_EQ(At(point.x, point.y), At(0, 0)) << along;
+    }
+}
+
 TEST_F(CanvasPainterTest, SlicedBordersKeepTheirSizeAndSides) {
     const std::string body =
         rect(0, 0, 30, 30, "#00ff00") + rect(0, 0, 30, 10, "#ff0000") + rect(0, 10, 5, 20, "#0000ff");

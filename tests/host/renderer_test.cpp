@@ -98,6 +98,19 @@ TEST_F(RendererTest, DrawsPatternsCutoffsShadowsAndParticles) {
     EXPECT_THAT(Pixel(0, 0), Shows(kGreen));
 }
 
+TEST_F(RendererTest, MeshesAreLeftOutOnlyWhenWhollyBehindAnOpaqueImage) {
+    Add("at: [5, 0, 10]", R"(shape: box, size: [4, 2, 0.1], color: "#FF0000", glow: 1)");
+    Build("{components: {Canvas: {}}, children: [{rect: {size: 100}, components: {Image: {}}}]}");
+    Draw();
+    EXPECT_THAT(Pixel(49, 0), Shows(kWhite));
+    EXPECT_THAT(Pixel(50, 0), Shows(kRed));
+
+    const int triangles = Painter.Triangles();
+    Add("at: [0, 0, 10]", "shape: sphere, size: 2");
+    Draw();
+    EXPECT_EQ(Painter.Triangles(), triangles);
+}
+
 TEST_F(RendererTest, CanvasesShowModelsAndCamerasOnAClearBackground) {
     WriteContent(
         "templates/ball.yaml",

@@ -62,6 +62,18 @@ TEST_F(CanvasInputTest, TheQuickestPressesAreSeenToGoDownAndUp) {
     EXPECT_EQ(input::KeyNamed("nope"), std::nullopt);
 }
 
+TEST_F(CanvasInputTest, APressThatIsTakenAwayIsNoClick) {
+    ShowAndListen("- {name: Buy, rect: {anchor: fill}, components: {Button: {}}}");
+    input::PushPointerDown({500, 500});
+    input::PushPointerCancel({500, 500});
+    RunFrames(2);
+    EXPECT_TRUE(input::PointerUp());
+    EXPECT_THAT(TakeClicks(), IsEmpty());
+
+    Tap({500, 500});
+    EXPECT_THAT(TakeClicks(), ElementsAre("Buy"));
+}
+
 TEST_F(CanvasInputTest, AClickGoesToTheHandlerAboveTheFrontmostHit) {
     ShowAndListen(R"(
 - name: Back

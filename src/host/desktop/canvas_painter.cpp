@@ -2,15 +2,36 @@
 
 #include "host/desktop/paint/text_painter.h"
 
+namespace {
+
+paint::View screenView(Vec2 canvasSize, IVec2 viewport) {
+    const Mat4 canvasToClip({2 / canvasSize.x, 0, 0, 0}, {0, 2 / canvasSize.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1});
+    return {canvasToClip, viewport, true};
+}
+
+}  // namespace
+
 class CanvasPainter::Workings {
 public:
+    struct ItemCover {
+        size_t Index;
+        paint::Cover Pixels;
+    };
+
     explicit Workings(PictureSource pictures) : _pictures(std::move(pictures)) {}
 
-    void Paint(const DrawList& list, const paint::View& view, bool depthTest) {
+    void Paint(const DrawList& list, const paint::View& view, bool depthTest, std::span<const paint::Cover> later) {
         // These come first: rendering a picture may paint the labels in it with this very painter.
         const std::vector<unsigned> rendered = renderPictures(list, view);
+        const std::vector<ItemCover> own = CoversOf(list, view);
+        std::vector<ClipRect> holes;
+        for (const ItemCover& cover : own) holes.push_back(view.AreaOf(cover.Pixels));
+        for (const paint::Cover& cover : later) holes.push_back(view.AreaOf(cover));
+
         _batch.Begin(view.CanvasToClip, depthTest);
-        for (size_t index = 0; index < list.size(); ++index) {
+        for (size_t index = 0, passed = 0; index < list.size(); ++index) {
+            if (passed < own.size() && own[passed].Index == index) ++passed;
+            _batch.Omit(std::span(holes).subspan(passed));
             if (const auto* image = std::get_if<ImageDraw>(&list[index])) {
                 if (shows(*image)) _images.Paint(*image, view, rendered[index]);
             } else if (const auto& text = std::get<TextDraw>(list[index]); text.Tint.a > 0) {
@@ -18,6 +39,16 @@ public:
             }
         }
         _batch.Flush();
+    }
+
+    std::vector<ItemCover> CoversOf(const DrawList& list, const paint::View& view) {
+        std::vector<ItemCover> covers;
+        for (size_t index = 0; index < list.size(); ++index) {
+            const auto* image = std::get_if<ImageDraw>(&list[index]);
+            if (const auto cover = image ? _images.CoverOf(*image, view) : std::nullopt)
+                covers.push_back({index, *cover});
+        }
+        return covers;
     }
 
     int TakeTriangleCount() { return _batch.TakeTriangleCount(); }
@@ -50,13 +81,20 @@ CanvasPainter::CanvasPainter(PictureSource pictures) : _workings(std::make_uniqu
 
 CanvasPainter::~CanvasPainter() = default;
 
-void CanvasPainter::PaintScreen(const DrawList& list, Vec2 canvasSize, IVec2 viewport) {
-    const Mat4 canvasToClip({2 / canvasSize.x, 0, 0, 0}, {0, 2 / canvasSize.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1});
-    _workings->Paint(list, {canvasToClip, viewport, true}, false);
+void CanvasPainter::PaintScreen(const DrawList& list, Vec2 canvasSize, IVec2 viewport,
+                                std::span<const paint::Cover> later) {
+    _workings->Paint(list, screenView(canvasSize, viewport), false, later);
+}
+
+std::vector<paint::Cover> CanvasPainter::CoversOf(const DrawList& list, Vec2 canvasSize, IVec2 viewport) {
+    std::vector<paint::Cover> covers;
+    for (const auto& cover : _workings->CoversOf(list, screenView(canvasSize, viewport)))
+        covers.push_back(cover.Pixels);
+    return covers;
 }
 
 void CanvasPainter::PaintWorld(const DrawList& list, const Mat4& canvasToClip, IVec2 viewport, bool depthTest) {
-    _workings->Paint(list, {canvasToClip, viewport, false}, depthTest);
+    _workings->Paint(list, {canvasToClip, viewport, false}, depthTest, {});
 }
 
 int CanvasPainter::TakeTriangleCount() {

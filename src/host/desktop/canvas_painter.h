@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
+#include "host/desktop/paint/cover.h"
 #include "platform/canvas/draw_list.h"
 
 /// Draws canvases into the bound framebuffer. Needs a current GL context for all its life.
@@ -16,8 +18,10 @@ public:
     ~CanvasPainter();
 
     /// Covers the viewport, which is `viewport` pixels large, with the canvas from (0, 0) at the bottom left to
-    /// `canvasSize`.
-    void PaintScreen(const DrawList& list, Vec2 canvasSize, IVec2 viewport);
+    /// `canvasSize`. It leaves out what will be covered `later`.
+    void PaintScreen(const DrawList& list, Vec2 canvasSize, IVec2 viewport, std::span<const paint::Cover> later = {});
+    /// What PaintScreen will hide.
+    std::vector<paint::Cover> CoversOf(const DrawList& list, Vec2 canvasSize, IVec2 viewport);
     /// `canvasToClip` is projection × view × the canvas's place in the world. Writes no depth.
     void PaintWorld(const DrawList& list, const Mat4& canvasToClip, IVec2 viewport, bool depthTest = true);
 

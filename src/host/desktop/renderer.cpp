@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "host/desktop/world/picture_studio.h"
 #include "platform/camera.h"
 #include "platform/canvas/drawing.h"
@@ -25,9 +27,17 @@ public:
     void Draw() {
         const IVec2 size = glm::max(IVec2(screen::Size()), 1);
         if (Target.Size() != size) Target = gl::Framebuffer(size, _samples);
-        drawWorld();
-        for (const canvas::ScreenLayer& layer : canvas::DrawScreen())
-            _canvas.PaintScreen(layer.Items, layer.Size, size);
+        const std::vector<canvas::ScreenLayer> layers = canvas::DrawScreen();
+        std::vector<paint::Cover> covers;
+        std::vector<size_t> firstInFront;
+        for (const canvas::ScreenLayer& layer : layers) {
+            std::ranges::copy(_canvas.CoversOf(layer.Items, layer.Size, size), std::back_inserter(covers));
+            firstInFront.push_back(covers.size());
+        }
+        drawWorld(covers);
+        for (size_t i = 0; i < layers.size(); ++i) {
+            _canvas.PaintScreen(layers[i].Items, layers[i].Size, size, std::span(covers).subspan(firstInFront[i]));
+        }
         Triangles = _world.EndFrame() + _canvas.TakeTriangleCount();
     }
 
@@ -35,15 +45,16 @@ public:
     int Triangles = 0;
 
 private:
-    void drawWorld() {
+    void drawWorld(std::span<const paint::Cover> covers) {
+        const auto hidesAll = [&](const paint::Cover& cover) { return cover.Max - cover.Min == Target.Size(); };
         const Ref<Camera> camera = Camera::Main();
-        if (!camera) {
+        if (!camera || std::ranges::any_of(covers, hidesAll)) {
             Target.Bind();
             clearToBlack();
             Target.Resolve();
             return;
         }
-        const View view(*camera, Target.Size());
+        const View view(*camera, Target.Size(), covers);
         _world.Paint(Target, view, LookAtWorld(view, camera->LayerMask()), WorldPainter::Backdrop::Sky,
                      canvas::DrawWorld(view.Eye, view.Rotation, view.Light.Haze.y));
     }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/app_state.h"
 #include "platform/logging.h"
 
 namespace {
@@ -27,6 +28,15 @@ private:
     int _original = dup(STDERR_FILENO);
 };
 
+/// Lasts as long as the app even when no device opens: stopping it takes a tenth of a second.
+struct AudioSystem {
+    ~AudioSystem() {
+        if (IsStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool IsStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+};
+
 void fill(void* speaker, Uint8* bytes, int size) {
     static_cast<Speaker*>(speaker)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
@@ -43,8 +53,7 @@ std::unique_ptr<Speaker> Speaker::Open() {
                                .userdata = speaker.get()};
     {
         const QuietStandardError quiet;
-        speaker->_started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (speaker->_started) speaker->_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        if (AppState<AudioSystem>().IsStarted) speaker->_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }
     if (!speaker->_device) {
         logging::Warning("There is no audio device, so the game runs without sound.");
@@ -56,5 +65,4 @@ std::unique_ptr<Speaker> Speaker::Open() {
 
 Speaker::~Speaker() {
     if (_device) SDL_CloseAudioDevice(_device);
-    if (_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -15,6 +15,5 @@ public:
 private:
     Speaker() = default;
 
-    bool _started = false;
     std::uint32_t _device = 0;
 };

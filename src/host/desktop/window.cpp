@@ -30,7 +30,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point _last = Clock::now();
-    Clock::time_point _due = _last;
+    /// The first frame is due at once.
+    Clock::time_point _due;
 };
 
 int frameRateFor(SDL_Window* window) {
@@ -115,7 +116,7 @@ void Window::handle(const SDL_WindowEvent& event, Engine& engine) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return ReportSize();
         case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocused(true);
-        case SDL_WINDOWEVENT_FOCUS_LOST: pressPointer(false); return engine.SetFocused(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST: cancelPointer(); return engine.SetFocused(false);
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: _isMinimised = true; return engine.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
@@ -133,4 +134,8 @@ void Window::movePointer(int x, int y) {
 void Window::pressPointer(bool isDown) {
     if (std::exchange(_isPointerDown, isDown) == isDown) return;
     isDown ? input::PushPointerDown(_pointer) : input::PushPointerUp(_pointer);
+}
+
+void Window::cancelPointer() {
+    if (std::exchange(_isPointerDown, false)) input::PushPointerCancel(_pointer);
 }

@@ -27,6 +27,7 @@ private:
     void handle(const SDL_WindowEvent& event, Engine& engine);
     void movePointer(int x, int y);
     void pressPointer(bool isDown);
+    void cancelPointer();
 
     GlContext _context;
     Viewport _viewport;

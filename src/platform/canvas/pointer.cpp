@@ -78,7 +78,7 @@ private:
 
     void release() {
         const Ref<SceneObject> pressed = std::exchange(_pressed, nullptr);
-        const bool isClick = pressed && pressed == canvas::ClickTargetAt(_event.Position);
+        const bool isClick = pressed && !input::PointerCancelled() && pressed == canvas::ClickTargetAt(_event.Position);
         send(pressed, &PointerHandler::OnPointerUp);
         if (isClick) click(pressed);
         call(std::exchange(_dragged, nullptr), &DragHandler::OnEndDrag, _event);

@@ -41,8 +41,10 @@ Database::Database(const fs::path& file, Access access) : _file(file) {
     check(result);
     if (access != Access::ReadWrite) return;
     sqlite3_busy_timeout(_connection.get(), kPatienceMilliseconds);
-    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    // Only a new file is written to here. It holds nothing yet, so the first start need not wait for the disk.
+    run("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+        "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+        "PRAGMA synchronous = NORMAL");
     sqlite3_wal_hook(_connection.get(), &Database::onCommit, this);
 }
 

@@ -37,7 +37,7 @@ Atlas::Slot Atlas::add(Key key, const Picture& picture) {
         place = reserve(size + 2);
     }
     _texture.Write(*place, size + 2, withGutter(picture.Texels).data());
-    return _slots[key] = {*place + 1, size, picture.Offset, picture.HasFlatMiddle};
+    return _slots[key] = {*place + 1, size, picture.Offset, picture.Middle};
 }
 
 std::optional<IVec2> Atlas::reserve(IVec2 size) {

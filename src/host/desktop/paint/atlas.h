@@ -15,11 +15,20 @@ public:
     /// What a picture shows, and at which width.
     using Key = std::pair<std::uint64_t, int>;
 
+    /// What is known of the part of a sliced sprite that stretches both ways.
+    struct Inside {
+        /// All of the pure colour, so that it needs no texture.
+        bool IsFlat = false;
+        bool IsOpaque = false;
+        /// How many texels its opaque rows go on into the borders on both sides.
+        int OpaqueBeside = 0;
+    };
+
     struct Picture {
         Bitmap Texels;
         /// These two are kept for the caller.
         Vec2 Offset;
-        bool HasFlatMiddle = false;
+        Inside Middle;
     };
 
     struct Slot {
@@ -28,7 +37,7 @@ public:
         /// 0 for an empty picture.
         Vec2 Size;
         Vec2 Offset;
-        bool HasFlatMiddle = false;
+        Inside Middle;
     };
 
     /// `beforeClearing` must draw whatever still points into the atlas.

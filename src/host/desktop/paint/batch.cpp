@@ -58,6 +58,9 @@ void main() {
 }
 )";
 
+/// In the order of Shading.
+constexpr std::array kDefines{"#define SOLID", "#define PLAIN", "#define TONED", "#define LETTER", "#define GLEAM"};
+
 }  // namespace
 
 Batch::Batch()
@@ -66,24 +69,26 @@ Batch::Batch()
                {2, offsetof(Vertex, Uv)},
                {4, offsetof(Vertex, Tint)},
                {4, offsetof(Vertex, EdgeAndGrey)}},
-              gl::Buffer::Usage::EveryFrame) {
-    for (const std::string shading : {"SOLID", "PLAIN", "TONED", "LETTER", "GLEAM"}) {
-        _programs.emplace_back(kVertexShader, kFragmentShader, "#define " + shading);
-    }
-}
+              gl::Buffer::Usage::EveryFrame) {}
 
 void Batch::Begin(const Mat4& canvasToClip, bool depthTest) {
     _canvasToClip = canvasToClip;
     _depthTest = depthTest;
+    _holes = {};
 }
 
 void Batch::Add(const Quad& quad, const Brush& brush, const Mat4& toCanvas, const Stencil& stencil) {
     if (quad.Max.x <= quad.Min.x || quad.Max.y <= quad.Min.y) return;
-    const Stencil::Polygon polygon = stencil.Cut(quad);
-    if (polygon.Count < 3) return;
+    _pieces.clear();
+    CutAround(stencil.Cut(quad), toCanvas, _holes, _pieces);
+    for (const Stencil::Polygon& piece : _pieces) addPolygon(piece, brush, toCanvas);
+}
 
-    if (_runs.empty() || _runs.back().Kind != brush.Kind || _runs.back().Texture != brush.Texture) {
-        _runs.push_back({brush.Kind, brush.Texture, _indices.size(), 0});
+void Batch::addPolygon(const Stencil::Polygon& polygon, const Brush& brush, const Mat4& toCanvas) {
+    const bool isOpaque = brush.Kind == Shading::Solid && brush.Tint.a >= 1;
+    const Run* last = _runs.empty() ? nullptr : &_runs.back();
+    if (!last || last->Kind != brush.Kind || last->Texture != brush.Texture || last->IsOpaque != isOpaque) {
+        _runs.push_back({brush.Kind, brush.Texture, isOpaque, _indices.size(), 0});
     }
     const auto first = std::uint32_t(_vertices.size());
     const Vec4 tint(brush.Tint.r, brush.Tint.g, brush.Tint.b, std::min(brush.Tint.a, 1.f));
@@ -96,22 +101,24 @@ void Batch::Add(const Quad& quad, const Brush& brush, const Mat4& toCanvas, cons
     _runs.back().Count = _indices.size() - _runs.back().First;
 }
 
+const gl::Program& Batch::programFor(Shading shading) {
+    return _programs.try_emplace(shading, kVertexShader, kFragmentShader, kDefines[size_t(shading)]).first->second;
+}
+
 void Batch::Flush() {
     if (_runs.empty()) return;
     _buffer.Upload(_vertices, _indices);
     glDisable(GL_CULL_FACE);
     (_depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
 
-    for (const gl::Program& program : _programs) {
+    for (const Run& run : _runs) {
+        const gl::Program& program = programFor(run.Kind);
         program.Use();
         program.Set("uCanvasToClip", _canvasToClip);
-    }
-    for (const Run& run : _runs) {
-        _programs[size_t(run.Kind)].Use();
+        gl::Switch(GL_BLEND, !run.IsOpaque);
         if (run.Texture) glBindTexture(GL_TEXTURE_2D, run.Texture);
         _buffer.Draw(run.First, run.Count);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "host/desktop/gl.h"
 #include "host/desktop/paint/stencil.h"
 
@@ -23,6 +25,8 @@ public:
     Batch();
 
     void Begin(const Mat4& canvasToClip, bool depthTest);
+    /// Leaves these rectangles of the canvas out of what is added from now on. They must last that long.
+    void Omit(std::span<const ClipRect> holes) { _holes = holes; }
     void Add(const Quad& quad, const Brush& brush, const Mat4& toCanvas, const Stencil& stencil);
     void Flush();
 
@@ -39,14 +43,20 @@ private:
     struct Run {
         Shading Kind;
         unsigned Texture;
+        bool IsOpaque;
         size_t First, Count;
     };
 
-    std::vector<gl::Program> _programs;
+    void addPolygon(const Stencil::Polygon& polygon, const Brush& brush, const Mat4& toCanvas);
+    const gl::Program& programFor(Shading shading);
+
+    std::map<Shading, gl::Program> _programs;
     gl::Buffer _buffer;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Run> _runs;
+    std::span<const ClipRect> _holes;
+    std::vector<Stencil::Polygon> _pieces;
     Mat4 _canvasToClip{1};
     bool _depthTest = false;
     int _triangles = 0;

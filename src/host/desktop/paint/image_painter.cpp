@@ -14,6 +14,8 @@ constexpr float kLargestRaster = 900;
 /// A soft sprite is given a small native size, and so takes little of the atlas however large it is drawn.
 constexpr float kLargestScale = 4;
 constexpr int kEmojiPixels = 136;
+/// How far rounding and filtering may carry a see-through texel into the opaque ones.
+constexpr float kSoftTexels = 2;
 constexpr size_t kPixelTexturesKept = 8;
 
 /// The stripes of a gleam: where each starts and ends, in widths of the whole gleam.
@@ -40,17 +42,25 @@ float borderScale(const ImageDraw& image) {
     return std::min(image.SliceScale, smallest(image.Size / glm::max(both, 1.f)));
 }
 
-/// Whether all that stretches both ways in a toned sprite is of the pure colour, and so needs no texture.
-bool hasFlatMiddle(const Sprite& sprite, const Bitmap& tones) {
-    if (!sprite.IsToned() || tones.Rgba.empty()) return false;
+Atlas::Inside insideOf(const Sprite& sprite, const Bitmap& texels) {
     const SliceBorders borders = sprite.Borders();
-    const float scale = float(tones.Width) / sprite.NativeSize().x;
-    for (int y = int(borders.Top * scale); y < tones.Height - int(borders.Bottom * scale); ++y) {
-        for (int x = int(borders.Left * scale); x < tones.Width - int(borders.Right * scale); ++x) {
-            if (tones.Rgba[size_t(y * tones.Width + x) * 4] != 255) return false;
+    if (!borders.Any() || texels.Rgba.empty()) return {};
+    const float scale = float(texels.Width) / sprite.NativeSize().x;
+    const int left = int(borders.Left * scale), right = texels.Width - int(borders.Right * scale);
+    const auto isFull = [&](int channel, int fromX, int toX) {
+        for (int y = int(borders.Top * scale); y < texels.Height - int(borders.Bottom * scale); ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                if (texels.Rgba[size_t(y * texels.Width + x) * 4 + channel] != 255) return false;
+            }
         }
+        return true;
+    };
+    Atlas::Inside inside{.IsFlat = sprite.IsToned() && isFull(0, left, right), .IsOpaque = isFull(3, left, right)};
+    for (int x = left - 1, mirrored = right; x >= 0 && mirrored < texels.Width; --x, ++mirrored) {
+        if (!isFull(3, x, x + 1) || !isFull(3, mirrored, mirrored + 1)) break;
+        ++inside.OpaqueBeside;
     }
-    return true;
+    return inside;
 }
 
 /// Keeps what lies between two angles, which are in turns from twelve o'clock and at most half a turn apart.
@@ -107,6 +117,23 @@ void ImagePainter::Paint(ImageDraw image, const View& view, unsigned rendered) {
     drawFilled(image);
 }
 
+std::optional<Cover> ImagePainter::CoverOf(ImageDraw image, const View& view) {
+    const bool isWhole = image.Fill == FillMode::None || image.FillAmount >= 1;
+    if (image.Tint.a < 1 || !isWhole || !view.IsLargeAndUpright(image)) return std::nullopt;
+    const float density = view.RasterDensity(image), scale = image.Picture ? borderScale(image) : 0;
+    view.Snap(image);
+    if (!image.Picture) return view.PixelsWithin(image, {}, image.Size);
+    if (!image.Picture.Borders().Any() || !(scale > 0)) return std::nullopt;
+
+    const Atlas::Slot slot = svgSlot(image.Picture, stepAbove(scale) * density);
+    if (!slot.Middle.IsOpaque) return std::nullopt;
+    const SliceBorders borders = image.Picture.Borders();
+    const float unitsPerTexel = scale * image.Picture.NativeSize().x / slot.Size.x;
+    const Vec2 beside = (Vec2(slot.Middle.OpaqueBeside, 0) - kSoftTexels) * unitsPerTexel;
+    return view.PixelsWithin(image, Vec2(borders.Left, borders.Bottom) * scale - beside,
+                             image.Size - Vec2(borders.Right, borders.Top) * scale + beside);
+}
+
 Atlas::Slot ImagePainter::svgSlot(const Sprite& sprite, float scale) {
     const Vec2 native = sprite.NativeSize();
     scale = std::min({scale, kLargestScale, kLargestRaster / largest(native)});
@@ -114,8 +141,8 @@ Atlas::Slot ImagePainter::svgSlot(const Sprite& sprite, float scale) {
     return _atlas.Find({sprite.Id(), width}, [&] {
         Bitmap texels = RasteriseSvg(sprite.Svg(), width);
         (sprite.IsToned() ? SplitTones : Premultiply)(texels);
-        const bool flat = hasFlatMiddle(sprite, texels);
-        return Atlas::Picture{.Texels = std::move(texels), .HasFlatMiddle = flat};
+        const Atlas::Inside middle = insideOf(sprite, texels);
+        return Atlas::Picture{.Texels = std::move(texels), .Middle = middle};
     });
 }
 
@@ -176,7 +203,7 @@ void ImagePainter::addSlices(const ImageDraw& image, float scale, float density)
                              {at[x + 1].x, at[y + 1].y},
                              {texel[x].x, texel[y].y},
                              {texel[x + 1].x, texel[y + 1].y}});
-            if (x == 1 && y == 1 && slot.HasFlatMiddle) _pieces.back().Paint.Kind = Shading::Solid;
+            if (x == 1 && y == 1 && slot.Middle.IsFlat) _pieces.back().Paint.Kind = Shading::Solid;
         }
     }
 }

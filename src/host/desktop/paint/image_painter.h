@@ -16,6 +16,9 @@ public:
     /// `rendered` is the texture of a model or camera sprite.
     void Paint(ImageDraw image, const View& view, unsigned rendered = 0);
 
+    /// What the image hides on the screen, if that is worth leaving out.
+    std::optional<Cover> CoverOf(ImageDraw image, const View& view);
+
     /// The image with its box narrowed to the sprite's proportions, where it asks for that.
     static ImageDraw Fitted(ImageDraw image);
 

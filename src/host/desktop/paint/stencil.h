@@ -24,7 +24,8 @@ public:
     static constexpr size_t kMaxEdges = 8;
 
     struct Polygon {
-        std::array<Corner, 4 + kMaxEdges> Corners;
+        /// Each edge may add a corner, and so may each side of the holes that the polygon is cut around.
+        std::array<Corner, 4 + kMaxEdges + 4> Corners;
         size_t Count = 0;
     };
 
@@ -40,5 +41,9 @@ private:
     std::array<Vec3, kMaxEdges> _edges;
     size_t _count = 0;
 };
+
+/// Appends what is left of an item's polygon outside the holes, which are in canvas space.
+void CutAround(Stencil::Polygon polygon, const Mat4& toCanvas, std::span<const ClipRect> holes,
+               std::vector<Stencil::Polygon>& pieces);
 
 }  // namespace paint

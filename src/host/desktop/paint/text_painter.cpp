@@ -8,7 +8,7 @@
 namespace paint {
 namespace {
 
-constexpr int kAtlasSide = 1280;
+constexpr int kAtlasSide = 1024;
 constexpr FieldFormat kField{.Reduction = 3, .Reach = 12, .Drop = 4};
 constexpr float kTexelsPerEm = float(Typeface::kPixelsPerEm) / kField.Reduction;
 constexpr float kThickestOutline = 0.16f;

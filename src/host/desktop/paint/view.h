@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/desktop/paint/cover.h"
 #include "platform/canvas/draw_list.h"
 
 namespace paint {
@@ -17,6 +18,11 @@ struct View {
     float RasterDensity(const DrawBox& item) const;
     /// Moves the sides of an item at rest on the screen onto whole pixels.
     void Snap(DrawBox& item) const;
+    bool IsLargeAndUpright(const DrawBox& item) const;
+    /// The pixels that lie wholly in a part of an upright item on the screen, and in its clip rectangle.
+    std::optional<Cover> PixelsWithin(const DrawBox& item, Vec2 min, Vec2 max) const;
+    /// In the units of the canvas.
+    ClipRect AreaOf(const Cover& cover) const;
 
 private:
     Vec2 screenDensity() const;

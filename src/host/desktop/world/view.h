@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 
+#include "host/desktop/paint/cover.h"
 #include "platform/model.h"
 #include "platform/sky.h"
 
@@ -10,13 +12,15 @@ class Camera;
 /// A point of view and the light in which it sees the world.
 struct View {
     View(Vec3 eye, Quat rotation, const Mat4& projection, const Sky& sky);
-    View(const Camera& camera, IVec2 pictureSize);
+    /// `covers` must outlast the view.
+    View(const Camera& camera, IVec2 pictureSize, std::span<const paint::Cover> covers = {});
 
     /// How far ahead of the eye the point is.
     float DepthOf(Vec3 point) const { return glm::dot(point - Eye, Forward); }
     /// The same over the ground, so that the upper and lower parts of something upright are equally far.
     float GroundDepthOf(Vec3 point) const { return glm::dot(point - Eye, _groundForward); }
     bool Sees(const MeshBounds& box) const;
+    std::span<const paint::Cover> Covers() const { return _covers; }
 
     Vec3 Eye;
     Quat Rotation;
@@ -26,9 +30,13 @@ struct View {
     Vec3 SunDirection;
 
 private:
+    bool isCovered(const MeshBounds& box) const;
+
     Vec3 _groundForward;
     /// Each faces inwards.
     std::array<Vec4, 6> _planes;
+    Vec2 _pictureSize;
+    std::span<const paint::Cover> _covers;
 };
 
 inline Vec4 Rgba(Color color) {

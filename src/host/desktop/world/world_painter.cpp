@@ -6,6 +6,7 @@ namespace {
 
 /// A label up to this far behind the middle of a see-through panel still counts as being on it.
 constexpr float kLabelLead = 0.3f;
+constexpr int kTrianglesPerHandOver = 5000;
 
 void beginOpaque() {
     glDisable(GL_BLEND);
@@ -20,6 +21,18 @@ void beginBlending(GLenum source) {
     glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+}
+
+/// Makes everything fail the depth test there.
+void shutOut(std::span<const paint::Cover> covers) {
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    for (const paint::Cover& cover : covers) {
+        glScissor(cover.Min.x, cover.Min.y, cover.Max.x - cover.Min.x, cover.Max.y - cover.Min.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 DrawBox& boxOf(DrawItem& item) {
@@ -38,9 +51,11 @@ void WorldPainter::Paint(const gl::Framebuffer& target, const View& view, const 
     beginOpaque();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const Sighting::Piece& piece : sighting.Opaque) _triangles += _meshes.Paint(piece.Draw, view);
+    shutOut(view.Covers());
+    paintOpaque(sighting, view);
     if (backdrop == Backdrop::Sky) _triangles += _sky.Paint(view);
 
+    handOver();
     beginBlending(GL_DST_COLOR);
     _triangles += _flakes.Paint(sighting.Shadows, view);
     paintSeeThrough(sighting, std::move(labels), view, target.Size());
@@ -49,11 +64,28 @@ void WorldPainter::Paint(const gl::Framebuffer& target, const View& view, const 
 
     beginOpaque();
     target.Resolve();
+    handOver();
 }
 
 int WorldPainter::EndFrame() {
     _meshes.DropUnused();
     return std::exchange(_triangles, 0);
+}
+
+void WorldPainter::paintOpaque(const Sighting& sighting, const View& view) {
+    int handedOver = _triangles;
+    for (const Sighting::Piece& piece : sighting.Opaque) {
+        _triangles += _meshes.Paint(piece.Draw, view);
+        if (_triangles - handedOver < kTrianglesPerHandOver) continue;
+        handOver();
+        handedOver = _triangles;
+    }
+}
+
+// A CPU rasteriser fills no pixel before it is told to, and then does so on its own threads while this one goes on
+// with the next vertices. A GPU needs no telling, and one that works in tiles would be slowed by it.
+void WorldPainter::handOver() const {
+    if (_isCpuRasteriser) glFlush();
 }
 
 void WorldPainter::paintSeeThrough(const Sighting& sighting, DrawList labels, const View& view, IVec2 viewport) {

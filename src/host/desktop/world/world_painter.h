@@ -18,11 +18,14 @@ public:
     int EndFrame();
 
 private:
+    void paintOpaque(const Sighting& sighting, const View& view);
+    void handOver() const;
     void paintSeeThrough(const Sighting& sighting, DrawList labels, const View& view, IVec2 viewport);
 
     CanvasPainter& _labels;
     MeshPainter _meshes;
     SkyPainter _sky;
     FlakePainter _flakes;
+    bool _isCpuRasteriser = gl::IsCpuRasteriser();
     int _triangles = 0;
 };
