@@ -2,6 +2,7 @@
 
 #include "app/level_kinds.h"
 #include "app/registry/registry.h"
+#include "devtools/log_sender.h"
 #include "framework/facades/karvel_advertisement.h"
 #include "framework/levels/level_kinds.h"
 #include "framework/startup/resolution_resizer.h"
@@ -26,6 +27,7 @@ void InitializeAfterScene() {
 }  // namespace Corvane::AppStarter
 
 void SetUpGame(Engine& engine) {
+    if (engine.Options().IsDev) AppState<Corvane::LogSender>().Initialize();
     RegisterGameClasses(engine.Classes());
     RegisterLevelKinds(AppState<LevelKinds>());
     engine.BeforeFirstScene(Corvane::AppStarter::InitializeBeforeScene);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <random>
 
@@ -7,6 +9,7 @@
 #include "host/desktop/launch.h"
 #include "host/desktop/window.h"
 #include "host/seams.h"
+#include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/stores.h"
 
@@ -34,6 +37,7 @@ int play(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     CommandLine line("Whirlcord: swing your ropes, run the track, and grow the stack.");
-    line.Parser().set_version_flag("--version", "Whirlcord " WHIRLCORD_VERSION, "Print the version and exit");
+    const std::string version = fmt::format("{} {}", application::ProductName(), application::Version());
+    line.Parser().set_version_flag("--version", version, "Print the version and exit");
     return line.Run(argc, argv, [&] { return play(line); });
 }

@@ -1,7 +1,22 @@
 #include "platform/application.h"
 
+#include "platform/app_state.h"
 #include "platform/core/engine_settings.h"
 
-const std::string& application::BundleId() {
-    return EngineSettings::Current().BundleId;
-}
+namespace application {
+namespace {
+
+struct QuitRequest {
+    bool IsMade = false;
+};
+
+}  // namespace
+
+const std::string& BundleId() { return EngineSettings::Current().BundleId; }
+std::string_view ProductName() { return WHIRLCORD_NAME; }
+std::string_view Version() { return WHIRLCORD_VERSION; }
+
+void Quit() { AppState<QuitRequest>().IsMade = true; }
+bool IsQuitting() { return AppState<QuitRequest>().IsMade; }
+
+}  // namespace application

@@ -5,6 +5,7 @@ void RegisterGameClasses(ClassRegistry& classes) {
     RegisterBattlePassClasses(classes);
     RegisterCollectableClasses(classes);
     RegisterCommonClasses(classes);
+    RegisterDevtoolClasses(classes);
     RegisterElementClasses(classes);
     RegisterFrameworkClasses(classes);
     RegisterMenuClasses(classes);

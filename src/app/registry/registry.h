@@ -9,6 +9,7 @@ void RegisterAppClasses(ClassRegistry& classes);
 void RegisterBattlePassClasses(ClassRegistry& classes);
 void RegisterCollectableClasses(ClassRegistry& classes);
 void RegisterCommonClasses(ClassRegistry& classes);
+void RegisterDevtoolClasses(ClassRegistry& classes);
 void RegisterElementClasses(ClassRegistry& classes);
 void RegisterFrameworkClasses(ClassRegistry& classes);
 void RegisterMenuClasses(ClassRegistry& classes);

@@ -100,6 +100,7 @@ void KarvelAdvertisement::ActivateNoAds() {
 }
 
 bool KarvelAdvertisement::IsInterstitialReady() const {
+    if (!_levelManager) return AdsManager::IsInterstitialReady();
     const int level = _levelManager->GetEndlessLevelIndex();
     const int interval = _sdkSettings->InterstitialInterval;
     const bool isSpared = level < _sdkSettings->InterstitialStartLevel || (interval != 0 && level % interval == 0);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/desktop/renderer.h"
+#include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -79,7 +80,7 @@ void Window::ReportSize() {
 void Window::Run(Engine& engine) {
     Renderer renderer;
     Pacer pacer;
-    while (true) {
+    while (!application::IsQuitting()) {
         const double seconds = pacer.WaitForFrame(frameRateFor(_context.NativeWindow()));
         takeEvents(engine);
         if (_isClosed) return;
