@@ -46,18 +46,24 @@ void DebugOptions::RestartLevel() const {
 }
 
 void DebugOptions::AddMoney() const {
-    services().CurrencyManager->Add(CurrencyType::Money, static_cast<float>(Money));
+    services().CurrencyManager->Add(Corvane::CurrencyType::Money, static_cast<float>(Money));
     toast::Show("Money added.");
 }
 
 void DebugOptions::RemoveMoney() const {
-    services().CurrencyManager->Remove(CurrencyType::Money, static_cast<float>(Money));
+    services().CurrencyManager->Remove(Corvane::CurrencyType::Money, static_cast<float>(Money));
     toast::Show("Money removed.");
 }
 
-void DebugOptions::ChangeTimeScale() const { setGameSpeed(TimeScale); }
-void DebugOptions::StopTimeScale() const { setGameSpeed(0); }
-void DebugOptions::ResetTimeScale() const { setGameSpeed(1); }
+void DebugOptions::ChangeTimeScale() const {
+    setGameSpeed(TimeScale);
+}
+void DebugOptions::StopTimeScale() const {
+    setGameSpeed(0);
+}
+void DebugOptions::ResetTimeScale() const {
+    setGameSpeed(1);
+}
 
 void DebugOptions::ChangePlayerSpeed() const {
     services().SignalBus->Fire(OnDebugOptionsPlayerSpeedChanged{PlayerSpeed});
@@ -81,9 +87,15 @@ void DebugOptions::ChangeCameraRotationOffset() const {
     toast::Show("Camera rotation changed.");
 }
 
-void DebugOptions::SendLogsToSlack() const { services().LogSender->SendLogsToSlack(); }
-void DebugOptions::OpenAds() const { services().Advertisement->ShowBanner(); }
-void DebugOptions::CloseAds() const { services().Advertisement->HideBanner(); }
+void DebugOptions::SendLogsToSlack() const {
+    services().LogSender->SendLogsToSlack();
+}
+void DebugOptions::OpenAds() const {
+    services().Advertisement->ShowBanner();
+}
+void DebugOptions::CloseAds() const {
+    services().Advertisement->HideBanner();
+}
 
 void DebugOptions::ClearAllData() const {
     Corvane::SaveManager().DeleteAll();

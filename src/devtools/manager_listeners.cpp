@@ -49,13 +49,14 @@ void GameManagerListener::OnLateUpdate() {
 }
 
 void MoneyManagerListener::Describe(Fields<MoneyManagerListener>& fields) {
-    fields.Operation("AddMoney", &MoneyManagerListener::AddMoney).Operation("RemoveMoney", &MoneyManagerListener::RemoveMoney);
+    fields.Operation("AddMoney", &MoneyManagerListener::AddMoney)
+        .Operation("RemoveMoney", &MoneyManagerListener::RemoveMoney);
 }
 
 void MoneyManagerListener::AddMoney(float value) {
-    _currencyManager->Add(CurrencyType::Money, value);
+    _currencyManager->Add(Corvane::CurrencyType::Money, value);
 }
 
 void MoneyManagerListener::RemoveMoney(float value) {
-    _currencyManager->Remove(CurrencyType::Money, value);
+    _currencyManager->Remove(Corvane::CurrencyType::Money, value);
 }
