@@ -10,6 +10,7 @@
 #include "game/elements/jumper.h"
 #include "game/elements/mini_game_sub.h"
 #include "game/elements/money_stack.h"
+#include "live/calendar/calendar_level_end.h"
 #include "runner/elements/gate.h"
 #include "runner/elements/obstacle.h"
 #include "runner/elements/speed_platform.h"
@@ -39,4 +40,5 @@ void RegisterLevelKinds(LevelKinds& kinds) {
     kinds.AddFamily<CollectableHandSL, game::NodeBaseCollectable>({Colllectable_Hand});
     kinds.Add<MoneyStackSL, game::MoneyStack>(LevelObjectTypes::MoneyStack);
     kinds.Add<RotatingPlatformSL, ::RotatingPlatform>(LevelObjectTypes::RotatingPlatform);
+    kinds.Add<CalendarLevelEndSL, CalendarLevelEnd>(Calendar_LevelEnd);
 }

@@ -86,14 +86,17 @@ struct Culture {
 
     /// Made on first use, to keep start-up short.
     const icu::SimpleDateFormat& Dates() {
-        if (!_dates) {
-            _dates.reset(static_cast<icu::SimpleDateFormat*>(
-                icu::DateFormat::createInstanceForSkeleton(u"yMdjms", Locale, Checked())));
-            icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), Locale, Checked());
-            calendar.setGregorianChange(-HUGE_VAL, Checked());
-            _dates->setCalendar(calendar);
-        }
+        if (!_dates) _dates = MakeDateForm(u"yMdjms");
         return *_dates;
+    }
+
+    std::unique_ptr<icu::SimpleDateFormat> MakeDateForm(const icu::UnicodeString& skeleton) const {
+        std::unique_ptr<icu::SimpleDateFormat> form(static_cast<icu::SimpleDateFormat*>(
+            icu::DateFormat::createInstanceForSkeleton(skeleton, Locale, Checked())));
+        icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), Locale, Checked());
+        calendar.setGregorianChange(-HUGE_VAL, Checked());
+        form->setCalendar(calendar);
+        return form;
     }
 
     icu::Locale Locale;
@@ -112,6 +115,11 @@ Culture& culture() {
 
 std::string format(double value, NumberForm form) {
     return printable(culture().Numbers(form).formatDouble(value, Checked()).toString(Checked()));
+}
+
+std::string format(DateTime date, const icu::SimpleDateFormat& form) {
+    icu::UnicodeString text;
+    return printable(form.format(static_cast<UDate>((date - DateTime(1970, 1, 1)).TotalMilliseconds()), text));
 }
 
 std::optional<double> readPlainNumber(std::string_view text) {
@@ -155,11 +163,9 @@ std::optional<double> ParseNumber(std::string_view text) {
     return readPlainNumber(toUtf8(fromUtf8(text).trim().findAndReplace(separator, u".")));
 }
 
-std::string DateText(DateTime date) {
-    icu::UnicodeString text;
-    return printable(
-        culture().Dates().format(static_cast<UDate>((date - DateTime(1970, 1, 1)).TotalMilliseconds()), text));
-}
+std::string DateText(DateTime date) { return format(date, culture().Dates()); }
+
+std::string MonthAndDay(DateTime date) { return format(date, *culture().MakeDateForm(u"MMMMd")); }
 
 std::string MonthName(int month) {
     using Names = icu::DateFormatSymbols;
@@ -187,6 +193,11 @@ std::string Upper(std::string_view text) {
 
 std::string Lower(std::string_view text) {
     return toUtf8(fromUtf8(text).toLower(icu::Locale::getRoot()));
+}
+
+std::string FirstLetters(std::string_view text, int count) {
+    const icu::UnicodeString whole = fromUtf8(text);
+    return toUtf8(whole.tempSubString(0, whole.moveIndex32(0, count)));
 }
 
 std::string WithoutAccents(std::string_view text) {

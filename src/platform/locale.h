@@ -29,6 +29,8 @@ std::optional<double> ParseNumber(std::string_view text);
 
 /// The general date and time form, as "3/1/2026, 9:00:00 AM".
 std::string DateText(DateTime date);
+/// The month-day form, as "December 18".
+std::string MonthAndDay(DateTime date);
 /// The full name of a month; 1 is January.
 std::string MonthName(int month);
 /// The abbreviated name of a day of the week; 0 is Sunday.
@@ -39,6 +41,8 @@ std::string RegionName();
 /// These two ignore the culture, so that a name compares and shows the same everywhere.
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
+/// Counts characters, not bytes.
+std::string FirstLetters(std::string_view text, int count);
 /// "Türkiye" becomes "Turkiye".
 std::string WithoutAccents(std::string_view text);
 

@@ -25,6 +25,8 @@ constexpr float kRunnerRadius = 0.3f;
 /// How much less a thing counts for each unit that it is further away.
 constexpr float kFadePerUnit = 0.22f;
 constexpr float kCostPerUnitMoved = 0.15f;
+/// An obstacle that is nearer than this leaves no time to cross in front of it.
+constexpr float kRoomToCross = 3;
 
 /// What it is worth to be between two x while an element is ahead.
 struct Attraction {
@@ -64,12 +66,17 @@ Interest interestIn(const LevelElement& element, float distance, float range) {
     return {};
 }
 
+void barTheFarSide(Attraction& danger, float runnerX) {
+    if (runnerX < danger.Left) danger.Right = std::numeric_limits<float>::max();
+    if (runnerX > danger.Right) danger.Left = std::numeric_limits<float>::lowest();
+}
+
 std::vector<Attraction> lookAhead() {
-    const float runnerZ = scenes::Scope().Resolve<game::Player>()->Object().Position().z;
+    const Vec3 runner = scenes::Scope().Resolve<game::Player>()->Object().Position();
     const float range = scenes::Scope().Resolve<game::DataShooter>()->GetRange() + 2;
     std::vector<Attraction> attractions;
     for (const Ref<LevelElement>& element : FindComponents<LevelElement>()) {
-        const float distance = element->Object().Position().z - runnerZ;
+        const float distance = element->Object().Position().z - runner.z;
         const Interest interest = interestIn(*element, distance, range);
         if (!element->IsAlive() || distance < 0 || distance > interest.Reach) continue;
         for (const Ref<Collider>& collider : element->Object().GetComponentsInChildren<Collider>()) {
@@ -78,6 +85,7 @@ std::vector<Attraction> lookAhead() {
             const float halfWidth = std::max(bounds.Extents.x + interest.Margin, 0.15f);
             attractions.push_back({bounds.Center.x - halfWidth, bounds.Center.x + halfWidth,
                                    interest.Worth * std::exp(-kFadePerUnit * distance)});
+            if (distance < kRoomToCross && element.As<Obstacle>()) barTheFarSide(attractions.back(), runner.x);
         }
     }
     return attractions;

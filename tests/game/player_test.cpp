@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "common/signals/mission_signals.h"
 #include "common/signals/level_signals.h"
 #include "game/data/player_swipe_data.h"
 #include "platform/input.h"
@@ -139,8 +140,10 @@ TEST_F(PlayerTest, OnACalendarLevelTheRunnerSkatesAndAnObstacleEndsTheGame) {
     EXPECT_TRUE(Runner()->SkateInfo.Skate->IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(Character()->Object().Position().y, Runner()->SkateInfo.PlayerY);
     StartRun();
+    const auto hits = Record<ObstacleHitSignal>();
     PlaceObstacle();
     WaitUntil([&] { return State() == GameState::CalendarEnd; });
+    EXPECT_EQ(hits->size(), 1u);
 }
 
 TEST_F(PlayerTest, AnEndBoxStopsTheRunnerAndItsSwingForGood) {

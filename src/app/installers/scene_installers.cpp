@@ -10,6 +10,7 @@
 #include "framework/sound/haptic_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "live/calendar/calendar_game_manager.h"
 #include "live/offers/offer_manager.h"
 #include "live/offers/rate_us_manager.h"
 #include "framework/evolve/evolve_manager.h"
@@ -40,6 +41,8 @@ void SceneInstaller::InstallBindings(Container& container) {
     container.BindService<RewardOfferManager>();
     container.BindFactory<LevelPrefab>(_levelPrefab);
     container.BindFactory<UpgradeButton>(_upgradeButton);
+    // After UIManager: the result panel must judge the missions before this service clears them.
+    container.BindService<CalendarGameManager>();
     container.BindFromScene<SettingsPopup, IFeedbackToggles>();
 }
 

@@ -3,6 +3,7 @@
 void RegisterGameClasses(ClassRegistry& classes) {
     RegisterAppClasses(classes);
     RegisterBattlePassClasses(classes);
+    RegisterCalendarClasses(classes);
     RegisterCollectableClasses(classes);
     RegisterCommonClasses(classes);
     RegisterDevtoolClasses(classes);

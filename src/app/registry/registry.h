@@ -7,6 +7,7 @@ void RegisterGameClasses(ClassRegistry& classes);
 
 void RegisterAppClasses(ClassRegistry& classes);
 void RegisterBattlePassClasses(ClassRegistry& classes);
+void RegisterCalendarClasses(ClassRegistry& classes);
 void RegisterCollectableClasses(ClassRegistry& classes);
 void RegisterCommonClasses(ClassRegistry& classes);
 void RegisterDevtoolClasses(ClassRegistry& classes);

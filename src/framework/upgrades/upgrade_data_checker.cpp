@@ -16,6 +16,7 @@ void UpgradeDataChecker::Construct(Ref<SignalBus> signalBus, Ref<Corvane::Upgrad
     _evolveManager = evolveManager;
     signalBus->Subscribe<OnLevelCompletedSignal>(this, &UpgradeDataChecker::resetGateBonuses);
     signalBus->Subscribe<OnLevelFailedSignal>(this, &UpgradeDataChecker::resetGateBonuses);
+    signalBus->Subscribe<OnCalendarLevelCompletedSignal>(this, &UpgradeDataChecker::resetGateBonuses);
     signalBus->Subscribe<OnLevelStartedSignal>(this, &UpgradeDataChecker::publishAll);
 }
 
@@ -31,7 +32,7 @@ void UpgradeDataChecker::OnFirstFrame() {
 }
 
 void UpgradeDataChecker::OnDisable() {
-    _signalBus->Unsubscribe<OnLevelCompletedSignal, OnLevelFailedSignal, OnLevelStartedSignal>(this);
+    _signalBus->Unsubscribe<OnLevelCompletedSignal, OnLevelFailedSignal, OnCalendarLevelCompletedSignal, OnLevelStartedSignal>(this);
 }
 
 void UpgradeDataChecker::AddGateDouble() { _signalBus->Fire<OnShooterDoubleChangedSignal>(); }

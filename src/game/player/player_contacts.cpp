@@ -97,7 +97,10 @@ bool Player::takeStat(Gate& gate) {
 }
 
 void Player::hitObstacle(Obstacle& obstacle) {
-    if (_isCalendarLevel) return _sGameManager->CalendarGameCompleted();
+    if (_isCalendarLevel) {
+        signal->Fire<ObstacleHitSignal>();
+        return _sGameManager->CalendarGameCompleted();
+    }
     _move->SpeedCurveOnHitObstacle.Start(obstacle.BackSpeedDuration(), obstacle.BackSpeed(), _move->ForwardSpeed());
     suspendContacts();
 }

@@ -5,11 +5,11 @@
 #include "common/extensions/list_extension.h"
 
 void CalendarLevelData::Describe(Fields<CalendarLevelData>& fields) {
-    fields.Add("day", &CalendarLevelData::day);
+    fields.Add("day", &CalendarLevelData::day).Add("Missions", &CalendarLevelData::Missions);
 }
 
 void CalendarLevelRepository::Describe(Fields<CalendarLevelRepository>& fields) {
-    fields.Add("Levels", &CalendarLevelRepository::Levels);
+    fields.Add("levelPrefix", &CalendarLevelRepository::levelPrefix).Add("Levels", &CalendarLevelRepository::Levels);
 }
 
 int CalendarLevelRepository::DayOrRandom(int day) const {
