@@ -114,6 +114,13 @@ TEST_F(WindowTest, ALevelIsPlayedByMouseToItsEnd) {
     EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
 }
 
+TEST_F(WindowTest, AVeryTallWindowIsLetterboxedToo) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    Process game = StartGame({"--content", Folder.Path() / "content", "--scene", "corners", "--size", "180x780"});
+    // The picture is 420 high, from 180 to 600.
+    EXPECT_TRUE(ClickUntilLogged(game, 20, 190, "top_left.gif")) << game.Errors();
+}
+
 TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoAndExits) {
     ASSERT_NO_FATAL_FAILURE(StartDisplay());
     Process first = StartCorners();

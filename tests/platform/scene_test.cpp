@@ -7,7 +7,9 @@ using testing::HasSubstr;
 
 namespace scene_test {
 
-std::vector<std::string>& Calls() { return AppState<std::vector<std::string>>(); }
+std::vector<std::string>& Calls() {
+    return AppState<std::vector<std::string>>();
+}
 
 class Probe : public Component {
 public:
@@ -28,7 +30,9 @@ private:
 class Scripted : public Component {
 public:
     void OnUpdate() override { Update(); }
+    void OnDestroy() override { Farewell(); }
     std::function<void()> Update = [] {};
+    std::function<void()> Farewell = [] {};
 };
 
 class Walker : public Component {
@@ -75,6 +79,15 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfAndFollowingItThenIsALoggedError) {
     RunFrames(3);
     EXPECT_EQ(updates, 3);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tower/Watcher"), HasSubstr("has been destroyed")));
+}
+
+TEST_F(SceneTest, AChildCannotBeRescuedOnceItsParentIsBeingDestroyed) {
+    const auto parent = Build("children: [{components: {scene_test::Probe: {}}}]");
+    const Ref<SceneObject> child = parent->Child(0);
+    parent->AddComponent<Scripted>()->Farewell = [=] { child->SetParent(nullptr); };
+    Destroy(parent);
+    RunFrames();
+    EXPECT_FALSE(child);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {

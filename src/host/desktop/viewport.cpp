@@ -3,8 +3,8 @@
 #include <glm/common.hpp>
 
 Viewport Viewport::Within(glm::ivec2 windowPixels) {
-    const glm::ivec2 size = glm::max(glm::ivec2(std::min(windowPixels.x, windowPixels.y * 3 / 4), windowPixels.y), 1);
-    return {{(windowPixels.x - size.x) / 2, 0}, size};
+    const glm::ivec2 size = glm::max(glm::min(windowPixels, {windowPixels.y * 3 / 4, windowPixels.x * 21 / 9}), 1);
+    return {(windowPixels - size) / 2, size};
 }
 
 glm::vec2 Viewport::ToPicture(glm::vec2 windowPixel, glm::vec2 pictureSize) const {

@@ -73,6 +73,7 @@ void Window::ReportSize() {
     SDL_GetWindowSize(_context.NativeWindow(), &points.x, &points.y);
     SDL_GL_GetDrawableSize(_context.NativeWindow(), &pixels.x, &pixels.y);
     _pixelsPerPoint = glm::vec2(pixels) / glm::vec2(glm::max(points, 1));
+    _heightInPixels = pixels.y;
     _viewport = Viewport::Within(pixels);
     screen::SetDeviceSize(_viewport.Size.x, _viewport.Size.y);
 }
@@ -128,7 +129,7 @@ void Window::handle(const SDL_WindowEvent& event, Engine& engine) {
 
 void Window::movePointer(int x, int y) {
     const glm::vec2 fromTopLeft = (glm::vec2(x, y) + 0.5f) * _pixelsPerPoint;
-    _pointer = _viewport.ToPicture({fromTopLeft.x, _viewport.Size.y - fromTopLeft.y}, screen::Size());
+    _pointer = _viewport.ToPicture({fromTopLeft.x, _heightInPixels - fromTopLeft.y}, screen::Size());
     input::PushPointerMove(_pointer);
 }
 

@@ -31,6 +31,7 @@ private:
 
     GlContext _context;
     Viewport _viewport;
+    int _heightInPixels = 0;
     glm::vec2 _pixelsPerPoint{1};
     glm::vec2 _pointer{0};
     bool _isPointerDown = false;

@@ -33,9 +33,13 @@ Ref<SceneObject> spawn(std::unique_ptr<SceneObject> tree, const Ref<SceneObject>
 
 }  // namespace
 
-SceneObject& World::SceneRoot() { return root(_scene, "scene"); }
+SceneObject& World::SceneRoot() {
+    return root(_scene, "scene");
+}
 
-SceneObject& World::KeptRoot() { return root(_kept, "kept"); }
+SceneObject& World::KeptRoot() {
+    return root(_kept, "kept");
+}
 
 SceneObject& World::ReplaceScene(std::unique_ptr<SceneObject> root) {
     destroyRoot(_scene);
@@ -51,7 +55,9 @@ void World::DestroyEverything() {
     }
 }
 
-Container& World::Scope() { return _scope ? *_scope : AppState<Container>(); }
+Container& World::Scope() {
+    return _scope ? *_scope : AppState<Container>();
+}
 
 SceneObject& World::Place(std::unique_ptr<SceneObject> tree, SceneObject& parent) {
     SceneObject& placed = parent.adopt(std::move(tree));
@@ -82,7 +88,8 @@ void World::UpdateActivation(SceneObject& tree) {
 }
 
 void World::UpdateRunning(Component& component) {
-    const bool isCreated = component._stage == Component::Stage::Created || component._stage == Component::Stage::Started;
+    const bool isCreated =
+        component._stage == Component::Stage::Created || component._stage == Component::Stage::Started;
     setRunning(component, isCreated && component._isEnabled && component._object->_isActiveInHierarchy);
 }
 
@@ -121,7 +128,8 @@ void World::markAsRoot(SceneObject& object) {
 }
 
 void World::propagateActivation(SceneObject& object, Components& affected) {
-    const bool isActive = object._isActive && (object._parent ? object._parent->_isActiveInHierarchy : object._isSceneRoot);
+    const bool isActive =
+        object._isActive && (object._parent ? object._parent->_isActiveInHierarchy : object._isSceneRoot);
     if (std::exchange(object._isActiveInHierarchy, isActive) == isActive) return;
     for (const auto& component : object._components) {
         if (!isActive) component->StopRoutines();
@@ -166,7 +174,8 @@ void World::start(Component& component) {
 void World::setRunning(Component& component, bool isRunning) {
     if (std::exchange(component._isRunning, isRunning) == isRunning) return;
     const ComponentClass& info = *component._class;
-    if (info.HasFirstFrame) setMember(_unstarted, component, isRunning && component._stage == Component::Stage::Created);
+    if (info.HasFirstFrame)
+        setMember(_unstarted, component, isRunning && component._stage == Component::Stage::Created);
     if (info.HasPhysicsStep) setMember(_stepped, component, isRunning);
     if (info.HasUpdate) setMember(_updated, component, isRunning);
     if (info.HasLateUpdate) setMember(_lateUpdated, component, isRunning);
@@ -183,7 +192,8 @@ void World::run(Roster<Component>& roster, void (Component::*callback)()) {
 void World::retire(const Components& components) {
     Components created;
     for (Component* component : components) {
-        if (std::exchange(component->_stage, Component::Stage::Destroyed) >= Component::Stage::Created) created.push_back(component);
+        if (std::exchange(component->_stage, Component::Stage::Destroyed) >= Component::Stage::Created)
+            created.push_back(component);
     }
     for (Component* component : created) setRunning(*component, false);
     for (Component* component : created) call(*component, &Component::OnDestroy);
@@ -193,9 +203,14 @@ void World::destroy(SceneObject& tree) {
     // The farewell callbacks may add to the tree; those additions go too.
     for (Components components;; components.clear()) {
         gather(tree, components);
-        std::erase_if(components, [](Component* component) { return component->_stage == Component::Stage::Destroyed; });
+        std::erase_if(components,
+                      [](Component* component) { return component->_stage == Component::Stage::Destroyed; });
         if (components.empty()) break;
         retire(components);
+        // What they moved out of the tree has had its farewell, and would stay in the scene as a lifeless shell.
+        for (Component* component : components) {
+            if (!component->_object->IsWithin(tree)) Doom(Ref<SceneObject>(component->_object));
+        }
     }
     endLives(tree);
     // While the memory is still there, for the destructors of the tasks' locals.
@@ -207,7 +222,8 @@ void World::destroy(Component& component) {
     retire({&component});
     component.EndLife();
     AppState<Scheduler>().DropStopped();
-    std::erase_if(component._object->_components, [doomed = &component](const auto& owned) { return owned.get() == doomed; });
+    std::erase_if(component._object->_components,
+                  [doomed = &component](const auto& owned) { return owned.get() == doomed; });
 }
 
 void World::destroyRoot(std::unique_ptr<SceneObject>& slot) {
@@ -223,13 +239,21 @@ Ref<SceneObject> Instantiate(const Ref<SceneObject>& source, const Ref<SceneObje
     return spawn(TreeBuilder::Copy(*source), parent);
 }
 
-void Destroy(const Ref<SceneObject>& object) { World::Current().Doom(object); }
+void Destroy(const Ref<SceneObject>& object) {
+    World::Current().Doom(object);
+}
 
-void DestroyComponent(const Ref<Component>& component) { World::Current().Doom(component); }
+void DestroyComponent(const Ref<Component>& component) {
+    World::Current().Doom(component);
+}
 
-void KeepAcrossScenes(const Ref<SceneObject>& object) { object->SetParent(World::Current().KeptRoot()); }
+void KeepAcrossScenes(const Ref<SceneObject>& object) {
+    object->SetParent(World::Current().KeptRoot());
+}
 
-std::vector<Ref<SceneObject>> SceneRoots() { return {World::Current().SceneRoot(), World::Current().KeptRoot()}; }
+std::vector<Ref<SceneObject>> SceneRoots() {
+    return {World::Current().SceneRoot(), World::Current().KeptRoot()};
+}
 
 Ref<SceneObject> FindObject(std::string_view name, Include include) {
     for (const Ref<SceneObject>& root : SceneRoots()) {
