@@ -1,5 +1,7 @@
 #include "platform/material.h"
 
+#include "platform/logging.h"
+
 void Material::Describe(Fields<Material>& fields) {
     fields.Add("color", &Material::Tint)
         .Add("solid", &Material::IsSolid)
@@ -19,4 +21,9 @@ void Material::Describe(Fields<Material>& fields) {
         .Add("cutoff", &Material::CutoffHeight)
         .Add("above_cutoff", &Material::AboveCutoff)
         .Require([](const Material& material) { return material.Period > 0; }, "the period must be above 0");
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    if (name != "_CutoffHeight") return logging::Error("A material has no number called {}", name);
+    CutoffHeight = value;
 }

@@ -12,6 +12,9 @@ class Material : public Asset {
 public:
     static void Describe(Fields<Material>& fields);
 
+    /// For the numbers that components drive by name: "_CutoffHeight". Any other name is an error.
+    void SetFloat(std::string_view name, float value);
+
     /// Multiplies the mesh's colours; with an alpha under 1 the surface is see-through.
     Color Tint;
     /// `Tint` takes the place of the mesh's colours, as in a flash.

@@ -1,6 +1,7 @@
 #include "platform/text_metrics.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -17,9 +18,9 @@ public:
     }
 };
 
-std::shared_ptr<const TextMetrics>& installed() {
-    static std::shared_ptr<const TextMetrics> metrics;
-    return metrics;
+std::shared_ptr<const TextMetrics>& installed(Font font) {
+    static std::map<Font, std::shared_ptr<const TextMetrics>> metrics;
+    return metrics[font];
 }
 
 /// As many words as fit, and at least one.
@@ -61,14 +62,14 @@ float fit(const TextBlock& block, Vec2 box) {
 
 }  // namespace
 
-const TextMetrics& TextMetrics::Current() {
+const TextMetrics& TextMetrics::Current(Font font) {
     static const EstimatedMetrics estimate;
-    if (installed()) return *installed();
+    if (installed(font)) return *installed(font);
     return estimate;
 }
 
-void TextMetrics::Use(std::shared_ptr<const TextMetrics> metrics) {
-    installed() = std::move(metrics);
+void TextMetrics::Use(Font font, std::shared_ptr<const TextMetrics> metrics) {
+    installed(font) = std::move(metrics);
 }
 
 TextBlock TextMetrics::LayOut(std::string_view text, const TextFormat& format, Vec2 box) const {

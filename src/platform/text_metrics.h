@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/math.h"
 
 /// What decides where the lines of a text break and how large it is set.
@@ -15,6 +16,7 @@ struct TextFormat {
     bool Wrap = false;
     /// From one baseline to the next, in ems.
     float LineHeight = 1.15f;
+    ::Font Font = ::Font::rounded;
 };
 
 struct TextLine {
@@ -35,9 +37,9 @@ class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
 
-    static const TextMetrics& Current();
+    static const TextMetrics& Current(Font font);
     /// Holds for the whole process. Null goes back to the estimate.
-    static void Use(std::shared_ptr<const TextMetrics> metrics);
+    static void Use(Font font, std::shared_ptr<const TextMetrics> metrics);
 
     /// The width of one line of UTF-8, in ems.
     virtual float LineWidth(std::string_view line) const = 0;

@@ -16,6 +16,7 @@
 #include "platform/content.h"
 #include "platform/mesh.h"
 #include "run_test.h"
+#include "runner/effects/progress_bar.h"
 
 namespace {
 
@@ -203,7 +204,8 @@ TEST_F(CollectablesTest, AFullOneIsReplacedOnlyWhileTheRunnerIsFarAndItsCloneWor
 TEST_F(CollectablesTest, AGroupLandsWhatWasShotInRowsOfFourAndNothingOutlivesTheLevel) {
     OpenMenu();
     Tuning()->Conveyor.ZSpeed = 0;
-    const auto group = Place("components: {game::CollectGroup: {}}", 30)->GetComponent<CollectGroup>();
+    const auto group =
+        Place("components: {game::CollectGroup: {EnableRotateAnim: true}}", 30)->GetComponent<CollectGroup>();
     const auto unshot = MakeCargo(0);
     group->Add(unshot);
     std::vector<Ref<CollectObject>> shot;
@@ -220,10 +222,23 @@ TEST_F(CollectablesTest, AGroupLandsWhatWasShotInRowsOfFourAndNothingOutlivesThe
     const Vec3 offsets[] = {{0, 0, 0}, {0.1f, 0, 0}, {0.2f, 0, 0}, {0.3f, 0, 0}, {0, 0, -0.2f}};
     for (size_t i = 0; i < shot.size(); ++i)
         EXPECT_LT(glm::distance(shot[i]->Object().Position(), first + offsets[i]), 1e-3f) << i;
+    EXPECT_NEAR(std::abs((shot[0]->Object().Rotation() * kUp).z), 1, 1e-3f) << "it lies along the belt";
 
     StartRun();
     NextLevel();
     for (const auto& cargo : shot) EXPECT_FALSE(cargo);
+}
+
+TEST_F(CollectablesTest, AnyKindCanDriveForwardByItself) {
+    OpenMenu();
+    const Ref<Collectable> drivers[] = {Make<BallCollectable>("ball", "isForwardAnim: true"),
+                                        Make<CharCollectable>("figure", "isForwardAnim: true")};
+    for (const Ref<Collectable>& driver : drivers) {
+        Game().Step(1);
+        const float before = driver->Object().Position().z;
+        Game().Step(30);
+        EXPECT_NEAR(driver->Object().Position().z - before, 6, 0.01f) << driver->Object().Name();
+    }
 }
 
 TEST_F(CollectablesTest, AFigureSetsOffNearTheRunnerAndSlowsAsItIsTied) {
@@ -269,8 +284,11 @@ TEST_F(CollectablesTest, EachDollShowsItsOwnShare) {
     OpenMenu();
     const auto doll = Make<SackboyCollectable>("doll", "MaxValue: 8, MatOffsetRange: [1, 3]");
     const auto other = Make<SackboyCollectable>("doll", "MaxValue: 0, MatOffsetRange: [1, 3]");
+    doll->UIBar =
+        Place("components: {quelbo::runner::ProgressBar: {}}", 30)->GetComponent<quelbo::runner::ProgressBar>();
     Hit(doll, 2);
     Hit(other, 2);
+    EXPECT_FLOAT_EQ(doll->UIBar->Ratio(), 0.25f);
     EXPECT_FLOAT_EQ(*doll->Mesh->MaterialAt().CutoffHeight, 1.5f);
     EXPECT_FLOAT_EQ(*other->Mesh->MaterialAt().CutoffHeight, 1);
 }

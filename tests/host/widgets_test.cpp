@@ -16,7 +16,8 @@ void expectTextsToFit() {
         for (const DrawItem& item : layer.Items) {
             const auto* text = std::get_if<TextDraw>(&item);
             if (!text) continue;
-            const TextBlock block = TextMetrics::Current().LayOut(text->Text, text->Format, text->Size);
+            const TextBlock block =
+                TextMetrics::Current(text->Format.Font).LayOut(text->Text, text->Format, text->Size);
             EXPECT_GE(block.FontSize, kSmallestText) << text->Text;
             EXPECT_LE(block.Size.x, text->Size.x + 1) << text->Text;
             EXPECT_LE(block.Size.y, text->Size.y + 1) << text->Text;
@@ -38,7 +39,9 @@ void expectTargetsToBeLarge() {
 class WidgetsTest : public EngineTest {
 protected:
     WidgetsTest() { UseFontMetrics(); }
-    ~WidgetsTest() override { TextMetrics::Use(nullptr); }
+    ~WidgetsTest() override {
+        for (const Font font : kFonts) TextMetrics::Use(font, nullptr);
+    }
 };
 
 TEST_F(WidgetsTest, TheGalleryIsReadableAndTappable) {

@@ -3,7 +3,7 @@
 namespace Corvane {
 
 void UIText::Describe(Fields<UIText>& fields) {
-    fields.Add("Text", &UIText::Text);
+    fields.Add("Text", &UIText::Text).Add("Font", &UIText::Font);
 }
 
 void UPStart::Describe(Fields<UPStart>& fields) {
@@ -11,7 +11,16 @@ void UPStart::Describe(Fields<UPStart>& fields) {
 }
 
 void UPHeader::Describe(Fields<UPHeader>& fields) {
-    fields.Add("Settings", &UPHeader::Settings).Add("SettingsSound", &UPHeader::SettingsSound).Add("SettingsSoundOff", &UPHeader::SettingsSoundOff).Add("SettingsMusic", &UPHeader::SettingsMusic).Add("SettingsMusicOff", &UPHeader::SettingsMusicOff).Add("SettingsHaptic", &UPHeader::SettingsHaptic).Add("SettingsHapticOff", &UPHeader::SettingsHapticOff).Add("LevelBackground", &UPHeader::LevelBackground).Add("MoneyBackground", &UPHeader::MoneyBackground).Add("MoneyIcon", &UPHeader::MoneyIcon);
+    fields.Add("Settings", &UPHeader::Settings)
+        .Add("SettingsSound", &UPHeader::SettingsSound)
+        .Add("SettingsSoundOff", &UPHeader::SettingsSoundOff)
+        .Add("SettingsMusic", &UPHeader::SettingsMusic)
+        .Add("SettingsMusicOff", &UPHeader::SettingsMusicOff)
+        .Add("SettingsHaptic", &UPHeader::SettingsHaptic)
+        .Add("SettingsHapticOff", &UPHeader::SettingsHapticOff)
+        .Add("LevelBackground", &UPHeader::LevelBackground)
+        .Add("MoneyBackground", &UPHeader::MoneyBackground)
+        .Add("MoneyIcon", &UPHeader::MoneyIcon);
 }
 
 void UPCompleted::Describe(Fields<UPCompleted>& fields) {
@@ -23,7 +32,11 @@ void UPUpgrade::Describe(Fields<UPUpgrade>& fields) {
 }
 
 void UIThemeData::Describe(Fields<UIThemeData>& fields) {
-    fields.Add("Start", &UIThemeData::Start).Add("Header", &UIThemeData::Header).Add("Completed", &UIThemeData::Completed).Add("Failed", &UIThemeData::Failed).Add("Upgrade", &UIThemeData::Upgrade);
+    fields.Add("Start", &UIThemeData::Start)
+        .Add("Header", &UIThemeData::Header)
+        .Add("Completed", &UIThemeData::Completed)
+        .Add("Failed", &UIThemeData::Failed)
+        .Add("Upgrade", &UIThemeData::Upgrade);
 }
 
 }  // namespace Corvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fields.h"
+#include "platform/font.h"
 #include "platform/sprite.h"
 
 namespace Corvane {
@@ -9,6 +10,7 @@ struct UIText {
     static void Describe(Fields<UIText>& fields);
 
     std::string Text;
+    ::Font Font = ::Font::rounded;
 };
 
 struct UPStart {

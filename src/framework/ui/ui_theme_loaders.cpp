@@ -31,7 +31,8 @@ void UIThemeLoader::DisablePanel(SceneObject& panel) {
 }
 
 void UICanvasThemeLoader::Describe(Fields<UICanvasThemeLoader>& fields) {
-    fields.Add("_uiThemeLoaders", &UICanvasThemeLoader::_uiThemeLoaders).Operation("SetThemeData", &UICanvasThemeLoader::SetThemeData);
+    fields.Add("_uiThemeLoaders", &UICanvasThemeLoader::_uiThemeLoaders)
+        .Operation("SetThemeData", &UICanvasThemeLoader::SetThemeData);
 }
 
 void UICanvasThemeLoader::SetThemeData() {
@@ -43,19 +44,30 @@ void UICanvasThemeLoader::SetTheme() {
 }
 
 void UIStartThemeLoader::Describe(Fields<UIStartThemeLoader>& fields) {
-    fields.Add("_startText", &UIStartThemeLoader::_startText).Add("_swerve", &UIStartThemeLoader::_swerve).Add("_hand", &UIStartThemeLoader::_hand);
+    fields.Add("_startText", &UIStartThemeLoader::_startText)
+        .Add("_swerve", &UIStartThemeLoader::_swerve)
+        .Add("_hand", &UIStartThemeLoader::_hand);
 }
 
 void UIStartThemeLoader::SetTheme() {
     const UPStart& theme = _uiThemeData->Start;
-    if (_startText) _startText->SetText(theme.StartText.Text);
+    if (_startText) {
+        _startText->SetText(theme.StartText.Text);
+        _startText->SetFont(theme.StartText.Font);
+    }
     setPicture(_swerve, theme.Swerve);
     setPicture(_hand, theme.Hand);
     UIPanelThemeLoader::SetTheme();
 }
 
 void UIHeaderThemeLoader::Describe(Fields<UIHeaderThemeLoader>& fields) {
-    fields.Add("_settings", &UIHeaderThemeLoader::_settings).Add("_sound", &UIHeaderThemeLoader::_sound).Add("_music", &UIHeaderThemeLoader::_music).Add("_haptic", &UIHeaderThemeLoader::_haptic).Add("_moneyBackground", &UIHeaderThemeLoader::_moneyBackground).Add("_moneyIcon", &UIHeaderThemeLoader::_moneyIcon).Add("_upgradeButtons", &UIHeaderThemeLoader::_upgradeButtons);
+    fields.Add("_settings", &UIHeaderThemeLoader::_settings)
+        .Add("_sound", &UIHeaderThemeLoader::_sound)
+        .Add("_music", &UIHeaderThemeLoader::_music)
+        .Add("_haptic", &UIHeaderThemeLoader::_haptic)
+        .Add("_moneyBackground", &UIHeaderThemeLoader::_moneyBackground)
+        .Add("_moneyIcon", &UIHeaderThemeLoader::_moneyIcon)
+        .Add("_upgradeButtons", &UIHeaderThemeLoader::_upgradeButtons);
 }
 
 void UIHeaderThemeLoader::SetTheme() {
@@ -66,7 +78,10 @@ void UIHeaderThemeLoader::SetTheme() {
     setPictures(_haptic, theme.SettingsHaptic, theme.SettingsHapticOff);
     setPicture(_moneyBackground, theme.MoneyBackground);
     setPicture(_moneyIcon, theme.MoneyIcon);
-    for (const Ref<Image>& button : _upgradeButtons) setPicture(button, _uiThemeData->Upgrade.Upgrade);
+    for (const Ref<Image>& button : _upgradeButtons) {
+        button->Picture = _uiThemeData->Upgrade.Upgrade;
+        button->DisabledPicture = _uiThemeData->Upgrade.UpgradeDisable;
+    }
     UIPanelThemeLoader::SetTheme();
 }
 

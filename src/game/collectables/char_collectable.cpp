@@ -22,6 +22,7 @@ void CharCollectable::Describe(Fields<CharCollectable>& fields) {
 }
 
 void CharCollectable::OnUpdate() {
+    NodeBaseCollectable::OnUpdate();
     if (isCollecting() || !IsAlive() || _gameManager->GetState() != Corvane::GameState::Game) return;
     if (lead() < EnableForwardWhenPlayerCloseTo) Object().Move(Object().Forward() * _speed * clocks::Delta());
 }

@@ -15,6 +15,12 @@ class CollectGroup : public quelbo::runner::CoreMono {
 public:
     using ECollectType = game::ECollectType;
 
+    /// Marks a bar that the items of a `UIBAR` group count for.
+    class IUIBar {
+    protected:
+        ~IUIBar() = default;
+    };
+
     static void Describe(Fields<CollectGroup>& fields);
     void Construct(Ref<DataGame> dataGame, Optional<Player> player, Ref<Corvane::LevelManager> levelManager);
 

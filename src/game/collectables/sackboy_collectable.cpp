@@ -42,7 +42,7 @@ void SackboyCollectable::playSoundHitFromBullet() {
 
 void SackboyCollectable::updateCutoff() {
     const float ratio = MaxValue > 0 ? Value / static_cast<float>(MaxValue) : 0;
-    Mesh->OwnMaterial()->CutoffHeight = Lerp(MatOffsetRange.x, MatOffsetRange.y, Clamp01(ratio));
+    Mesh->OwnMaterial()->SetFloat(MAT_OFFSET_KEY, Lerp(MatOffsetRange.x, MatOffsetRange.y, Clamp01(ratio)));
     if (UIBar) UIBar->SetRatio(ratio);
 }
 

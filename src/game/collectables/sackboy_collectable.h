@@ -9,6 +9,8 @@ namespace game {
 /// The rag doll: its value moves a line up or down its body, where its colour changes.
 class SackboyCollectable : public Collectable {
 public:
+    static constexpr const char* MAT_OFFSET_KEY = "_CutoffHeight";
+
     static void Describe(Fields<SackboyCollectable>& fields);
 
     void OnCreate() override;

@@ -3,5 +3,5 @@
 #include "host/desktop/paint/typeface.h"
 
 void UseFontMetrics() {
-    TextMetrics::Use(paint::Typeface::Shared());
+    for (const Font font : kFonts) TextMetrics::Use(font, paint::Typeface::Shared(font));
 }

@@ -16,6 +16,8 @@ public:
     void Draw(const DrawBox& box, DrawList& list) const override;
 
     Sprite Picture;
+    /// Shown instead, and not greyed, while the button on the same object takes no clicks.
+    Sprite DisabledPicture;
     float SliceScale = 1;
     bool KeepAspect = false;
     FillMode Fill = FillMode::None;

@@ -16,6 +16,7 @@ Roster<Label>& inWorld() {
 
 void Label::Describe(Fields<Label>& fields) {
     fields.Add("text", &Label::_text)
+        .Add("font", &Label::_font)
         .Add("size", &Label::_size)
         .Add("min_size", &Label::_minSize)
         .Add("line_height", &Label::_lineHeight)
@@ -51,10 +52,15 @@ void Label::SetFontSize(float size) {
     Layout::Invalidate(Object());
 }
 
+void Label::SetFont(Font font) {
+    _font = font;
+    Layout::Invalidate(Object());
+}
+
 Vec2 Label::PreferredSize() const {
     TextFormat fullSize = format();
     fullSize.MinSize = 0;
-    return TextMetrics::Current().LayOut(_text, fullSize, {_wraps ? LocalArea().Size().x : 0, 0}).Size;
+    return TextMetrics::Current(_font).LayOut(_text, fullSize, {_wraps ? LocalArea().Size().x : 0, 0}).Size;
 }
 
 void Label::Draw(const DrawBox& box, DrawList& list) const {
@@ -70,7 +76,7 @@ void Label::Draw(const DrawBox& box, DrawList& list) const {
 
 TextFormat Label::format() const {
     const float minSize = _shrinks ? _minSize.value_or(_size / 2) : 0;
-    return {.Size = _size, .MinSize = minSize, .Wrap = _wraps, .LineHeight = _lineHeight};
+    return {.Size = _size, .MinSize = minSize, .Wrap = _wraps, .LineHeight = _lineHeight, .Font = _font};
 }
 
 std::vector<Label*> canvas::WorldLabels() {

@@ -16,6 +16,7 @@ public:
     void SetText(std::string text);
     float FontSize() const { return _size; }
     void SetFontSize(float size);
+    void SetFont(Font font);
     /// Whether a text too large for its rectangle shrinks. On unless content says otherwise.
     void SetShrinkToFit(bool shrinks) { _shrinks = shrinks; }
 
@@ -33,6 +34,7 @@ private:
     TextFormat format() const;
 
     std::string _text;
+    Font _font = TextFormat().Font;
     float _size = TextFormat().Size;
     std::optional<float> _minSize;
     float _lineHeight = TextFormat().LineHeight;

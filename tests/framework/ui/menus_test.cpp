@@ -6,8 +6,8 @@
 #include "framework/ui/ui_start.h"
 #include "framework/ui/ui_theme_loaders.h"
 #include "game/run_test.h"
-#include "platform/canvas.h"
 #include "live/level_end/ui_completed.h"
+#include "platform/canvas.h"
 #include "runner/core/core_game_manager.h"
 #include "support/scripted_advertisement.h"
 
@@ -42,7 +42,8 @@ children:
   - {name: A, rect: {}, components: {Button: {}, TabButtonUI: {uiButton: .}}}
   - {name: B, rect: {}, components: {Button: {}, TabButtonUI: {uiButton: .}}}
   - {name: PageA}
-  - {name: PageB})", 0);
+  - {name: PageB})",
+                                       0);
     const Ref<TabsUI> tabs = bar->GetComponent<TabsUI>();
     const auto height = [&](const char* tab) { return bar->Find(tab)->GetComponent<Rect>()->AnchoredPosition().y; };
     std::vector<int> fromAndTo;
@@ -123,13 +124,30 @@ TEST_F(MenusTest, NextAndRetryCountOnceAndTakeTheEndRowAway) {
 TEST_F(MenusTest, ACanvasThemeReachesItsPanels) {
     OpenMenu();
     const Ref<SceneObject> canvas = Place(R"(
-components: {Corvane::UICanvasThemeLoader: {_uiThemeLoaders: [Panel], _uiThemeData: {Start: {StartText: {Text: Go}}}}}
+components:
+  Corvane::UICanvasThemeLoader:
+    _uiThemeLoaders: [Start, Header]
+    _uiThemeData: {Start: {StartText: {Text: Go, Font: plain}}, Upgrade: {Upgrade: ui/card, UpgradeDisable: ui/lock}}
 children:
-  - {name: Panel, components: {CanvasGroup: {}, Label: {}, Corvane::UIStartThemeLoader: {_startText: .}}})", 0);
+  - {name: Start, components: {CanvasGroup: {}, Label: {}, Corvane::UIStartThemeLoader: {_startText: .}}}
+  - name: Header
+    components: {CanvasGroup: {}, Image: {}, Button: {}, Corvane::UIHeaderThemeLoader: {_upgradeButtons: [.]}})",
+                                          0);
     canvas->GetComponent<UICanvasThemeLoader>()->SetThemeData();
     canvas->GetComponent<UICanvasThemeLoader>()->SetTheme();
-    EXPECT_EQ(canvas->Find("Panel")->GetComponent<Label>()->Text(), "Go");
-    EXPECT_FALSE(canvas->Find("Panel")->IsActive());
+    const Ref<SceneObject> start = canvas->Find("Start"), header = canvas->Find("Header");
+    EXPECT_FALSE(start->IsActive());
+
+    DrawList drawn;
+    start->GetComponent<Label>()->Draw({}, drawn);
+    for (const bool takesClicks : {true, false}) {
+        header->GetComponent<Button>()->Interactable = takesClicks;
+        header->GetComponent<Image>()->Draw({.Size = Vec2(1)}, drawn);
+    }
+    EXPECT_EQ(std::get<TextDraw>(drawn.at(0)).Text, "Go");
+    EXPECT_EQ(std::get<TextDraw>(drawn.at(0)).Format.Font, Font::plain);
+    EXPECT_EQ(std::get<ImageDraw>(drawn.at(1)).Picture.Name(), "ui/card");
+    EXPECT_EQ(std::get<ImageDraw>(drawn.at(2)).Picture.Name(), "ui/lock");
 }
 
 }  // namespace

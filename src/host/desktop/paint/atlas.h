@@ -12,7 +12,7 @@ namespace paint {
 /// Many small pictures in one texture of a fixed size. When it is full it starts afresh.
 class Atlas {
 public:
-    /// What a picture shows, and at which width.
+    /// What a picture shows, and at which width or in which font.
     using Key = std::pair<std::uint64_t, int>;
 
     /// What is known of the part of a sliced sprite that stretches both ways.

@@ -23,7 +23,8 @@ TextPainter::TextPainter(Batch& batch, ImagePainter& images)
 void TextPainter::Paint(const TextDraw& text, const View& view) {
     const float density = view.Density(text);
     if (!(density > 0)) return;
-    const TextBlock block = _typeface->LayOut(text.Text, text.Format, text.Size);
+    const Typeface& typeface = *Typeface::Shared(text.Format.Font);
+    const TextBlock block = typeface.LayOut(text.Text, text.Format, text.Size);
     const float size = block.FontSize, lineHeight = text.Format.LineHeight * size;
     const float top = (text.Size.y - block.Size.y) * text.Align.y + block.Size.y;
     // The capitals stand in the middle of their line.
@@ -32,7 +33,7 @@ void TextPainter::Paint(const TextDraw& text, const View& view) {
     _letters.clear();
     for (const TextLine& line : block.Lines) {
         const float left = (text.Size.x - line.Width) * text.Align.x;
-        for (const Glyph& glyph : _typeface->Place(line.Text)) {
+        for (const Glyph& glyph : typeface.Place(line.Text)) {
             const Vec2 pen(left + glyph.X * size, baseline);
             if (glyph.Letter) {
                 _letters.push_back({glyph.Letter, pen});
@@ -66,7 +67,7 @@ void TextPainter::paintLetters(const TextDraw& text, float size, float density, 
     const float spareBelow = spare + (lip > 0 ? 0 : kField.Drop);
     const Stencil clip(text);
     for (const auto& [letter, pen] : _letters) {
-        const Atlas::Slot slot = field(letter);
+        const Atlas::Slot slot = field(letter, text.Format.Font);
         const Vec2 bottomLeft(spare, slot.Size.y - spareBelow), topRight(slot.Size.x - spare, spare);
         const auto place = [&](Vec2 texel) { return pen + (slot.Offset + texel) * Vec2(1, -1) * unitsPerTexel; };
         const Quad quad{place(bottomLeft), place(topRight), _atlas.ToUv(slot.Origin + bottomLeft),
@@ -84,9 +85,9 @@ void TextPainter::paintEmoji(const TextDraw& text, const View& view, std::string
     _images.Paint(std::move(image), view);
 }
 
-Atlas::Slot TextPainter::field(char32_t letter) {
-    return _atlas.Find({letter, 0}, [&] {
-        const LetterShape shape = _typeface->RenderLetter(letter);
+Atlas::Slot TextPainter::field(char32_t letter, Font font) {
+    return _atlas.Find({letter, int(font)}, [&] {
+        const LetterShape shape = Typeface::Shared(font)->RenderLetter(letter);
         DistanceField made = MakeDistanceField(shape.Coverage, kField);
         return Atlas::Picture{std::move(made.Texels), Vec2(made.Origin - shape.Pen) / float(kField.Reduction)};
     });

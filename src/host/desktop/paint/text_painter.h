@@ -26,11 +26,10 @@ private:
 
     void paintLetters(const TextDraw& text, float size, float density, Coat coat);
     void paintEmoji(const TextDraw& text, const View& view, std::string_view emoji, Vec2 pen, float size);
-    Atlas::Slot field(char32_t letter);
+    Atlas::Slot field(char32_t letter, Font font);
 
     Batch& _batch;
     ImagePainter& _images;
-    std::shared_ptr<Typeface> _typeface = Typeface::Shared();
     Atlas _atlas;
     /// Of the text in hand.
     std::vector<PlacedLetter> _letters;

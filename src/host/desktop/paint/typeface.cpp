@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -12,8 +13,8 @@
 namespace paint {
 namespace {
 
-constexpr const char* kMainFont = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kRoundedFont = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
+constexpr const char* kPlainFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 /// The emoji font has pictures of one size only.
 constexpr int kEmojiFontSize = 109;
@@ -88,16 +89,20 @@ Bitmap squared(const Bitmap& bitmap) {
 
 }  // namespace
 
-std::shared_ptr<Typeface> Typeface::Shared() {
-    static const auto shared = std::make_shared<Typeface>();
-    return shared;
+std::shared_ptr<Typeface> Typeface::Shared(Font font) {
+    static std::map<Font, std::shared_ptr<Typeface>> shared;
+    if (!shared[font]) shared[font] = std::make_shared<Typeface>(font);
+    return shared[font];
 }
 
-Typeface::Typeface()
-    : _main(openFont(kMainFont, kPixelsPerEm)),
-      _fallback(openFont(kFallbackFont, kPixelsPerEm)),
+Typeface::Typeface(Font font)
+    : _font(font),
+      _main(openFont(font == Font::rounded ? kRoundedFont : kPlainFont, kPixelsPerEm)),
+      _fallback(openFont(kPlainFont, kPixelsPerEm)),
       _emoji(openFont(kEmojiFont, kEmojiFontSize)) {
-    if (!_main) throw std::runtime_error("The font Dosis is missing: install the package fonts-dosis.");
+    if (!_main && font == Font::rounded)
+        throw std::runtime_error("The font Dosis is missing: install the package fonts-dosis.");
+    if (!_main) throw std::runtime_error("The font DejaVu Sans is missing: install the package fonts-dejavu-core.");
 }
 
 float Typeface::LineWidth(std::string_view line) const {
@@ -129,7 +134,7 @@ const Typeface::Letter& Typeface::lookUp(char32_t code) const {
     Letter letter{_main.get(), code};
     if (code <= ' ') {
         letter.Code = ' ';
-    } else if (code == '0') {
+    } else if (code == '0' && _font == Font::rounded) {
         // The font's zero has a dot and reads as an eight when small. Its O is the same shape without one.
         letter.Code = 'O';
     } else if (!provides(_main, code)) {

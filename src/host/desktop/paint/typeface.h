@@ -24,7 +24,7 @@ struct LetterShape {
     IVec2 Pen;
 };
 
-/// The game's font, with colour emoji and a second font for the letters that it lacks.
+/// One of the game's fonts, with colour emoji and the plain font for the letters that it lacks.
 class Typeface : public TextMetrics {
 public:
     static constexpr int kPixelsPerEm = 192;
@@ -32,9 +32,9 @@ public:
     static constexpr float kEmojiAdvance = 1.1f;
     static constexpr float kCapitalHeight = 0.73f;
 
-    static std::shared_ptr<Typeface> Shared();
+    static std::shared_ptr<Typeface> Shared(Font font = Font::rounded);
 
-    Typeface();
+    explicit Typeface(Font font);
 
     float LineWidth(std::string_view line) const override;
     std::vector<Glyph> Place(std::string_view line) const;
@@ -44,7 +44,7 @@ public:
     Bitmap RenderEmoji(std::string_view emoji) const;
 
 private:
-    using Font = std::shared_ptr<_TTF_Font>;
+    using OpenFont = std::shared_ptr<_TTF_Font>;
 
     struct Letter {
         _TTF_Font* From;
@@ -59,7 +59,8 @@ private:
     size_t emojiLength(std::string_view text) const;
     float walk(std::string_view line, std::vector<Glyph>* glyphs) const;
 
-    Font _main, _fallback, _emoji;
+    Font _font;
+    OpenFont _main, _fallback, _emoji;
     mutable std::unordered_map<char32_t, Letter> _letters;
     mutable std::unordered_map<std::uint64_t, float> _kernings;
 };
