@@ -28,6 +28,7 @@ bool create(std::unique_ptr<Ad>& ad, bool isWanted, const char* existsMessage, c
 
 }  // namespace
 
+// With the sanitizers on, g++ 12 miscompiles `->*` in a coroutine: hence std::invoke.
 Task AdsState::Start() {
     Progress = Stage::Starting;
     if (!ZentroSettings::Instance())
@@ -38,16 +39,16 @@ Task AdsState::Start() {
     co_await download;
 
     const AdSettings& settings = ZentroSettings::AdSettings();
-    if (settings.HasAPSKey() && InitializeAPSDelegate) (this->*InitializeAPSDelegate)();
+    if (settings.HasAPSKey() && InitializeAPSDelegate) std::invoke(InitializeAPSDelegate, this);
     for (int place = 0; place < kPlaces; ++place) {
         if (createAt(place)) co_await RealDelay(settings.adInitializationDelay);
     }
-    if (InitializePlayOnDelegate && (this->*InitializePlayOnDelegate)()) {
+    if (InitializePlayOnDelegate && std::invoke(InitializePlayOnDelegate, this)) {
         ZentroLogger::Info("Creating PlayOn");
         co_await RealDelay(settings.adInitializationDelay);
     }
     if (settings.initializeAdvertyOnAwake && InitializeAdvertyDeletage) {
-        (this->*InitializeAdvertyDeletage)(Camera::Main());
+        std::invoke(InitializeAdvertyDeletage, this, Camera::Main());
         ZentroLogger::Info("Creating Adverty");
     }
 
@@ -78,15 +79,20 @@ bool AdsState::CreateBanner() {
 }
 
 bool AdsState::CreateInterstitial() {
-    const bool isWanted = Includes(ActiveAdTypes, AdType::Interstitial) && ZentroSettings::AdSettings().hasInterstitial();
-    return create(InterstitialAd, isWanted, "Interstitial is already initialized!!", "Skipping intersitial initialization");
+    const bool isWanted =
+        Includes(ActiveAdTypes, AdType::Interstitial) && ZentroSettings::AdSettings().hasInterstitial();
+    return create(InterstitialAd, isWanted, "Interstitial is already initialized!!",
+                  "Skipping intersitial initialization");
 }
 
 bool AdsState::CreateRewarded() {
     const bool isWanted = Includes(ActiveAdTypes, AdType::Rewarded) && ZentroSettings::AdSettings().hasRewarded();
-    if (!create(RewardedAd, isWanted, "Rewarded is already initialized!", "Skipping rewarded initialization")) return false;
+    if (!create(RewardedAd, isWanted, "Rewarded is already initialized!", "Skipping rewarded initialization"))
+        return false;
     // Owned by the ad, so that it ends when the type is disabled.
-    Seam<IAdMediation>().Events(AdFormat::Rewarded).Loaded.Add(RewardedAd.get(), [this] { OnRewardedAdLoaded.Invoke(); });
+    Seam<IAdMediation>().Events(AdFormat::Rewarded).Loaded.Add(RewardedAd.get(), [this] {
+        OnRewardedAdLoaded.Invoke();
+    });
     return true;
 }
 
