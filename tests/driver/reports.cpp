@@ -18,6 +18,7 @@
 #include "platform/core/world.h"
 #include "platform/stores.h"
 #include "platform/tween.h"
+#include "template_runner/player/player_manager.h"
 
 namespace {
 
@@ -75,13 +76,18 @@ Node ropeLevels(const game::PlayerChar& character) {
     return levels;
 }
 
+Ref<Component> runnerOf(Container& scope) {
+    if (const auto players = scope.TryResolve<PlayerManager>()) return players->Player();
+    return scope.TryResolve<game::Player>();
+}
+
 /// What the current scene does not have reads as null.
 void reportGame(Container& scope, Node& answer) {
     const auto flow = scope.TryResolve<Corvane::GameManager>();
     const auto levels = scope.TryResolve<Corvane::LevelManager>();
     const auto currencies = scope.TryResolve<Corvane::CurrencyManager>();
     const auto character = scope.TryResolve<game::PlayerChar>();
-    const auto runner = scope.TryResolve<game::Player>();
+    const auto runner = runnerOf(scope);
     answer.Set("state", flow ? EnumName(flow->GetState()) : Node());
     answer.Set("level", levels ? levels->GetActiveLevelIndex() : Node());
     answer.Set("endless", levels ? levels->GetEndlessLevelIndex() : Node());

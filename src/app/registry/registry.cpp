@@ -14,5 +14,6 @@ void RegisterGameClasses(ClassRegistry& classes) {
     RegisterOfferClasses(classes);
     RegisterRopeGameClasses(classes);
     RegisterRunnerClasses(classes);
+    RegisterTemplateRunnerClasses(classes);
     RegisterShopClasses(classes);
 }

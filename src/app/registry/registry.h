@@ -18,4 +18,5 @@ void RegisterPresentationClasses(ClassRegistry& classes);
 void RegisterOfferClasses(ClassRegistry& classes);
 void RegisterRopeGameClasses(ClassRegistry& classes);
 void RegisterRunnerClasses(ClassRegistry& classes);
+void RegisterTemplateRunnerClasses(ClassRegistry& classes);
 void RegisterShopClasses(ClassRegistry& classes);

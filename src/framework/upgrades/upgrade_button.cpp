@@ -25,7 +25,9 @@ constexpr float kPressedScale = 0.8f;
 constexpr float kPressSeconds = 0.15f;
 constexpr float kReleaseSeconds = 0.08f;
 
-bool contains(Vec2 levelRange, int level) { return levelRange.x <= level && level <= levelRange.y; }
+bool contains(Vec2 levelRange, int level) {
+    return levelRange.x <= level && level <= levelRange.y;
+}
 
 void openLastRange(auto& ranges) {
     if (!ranges.empty()) ranges.back().LevelRange.y = kEndlessLevel;
@@ -73,7 +75,9 @@ void UpgradeButton::OnFirstFrame() {
     CheckButton();
 }
 
-UpgradeType UpgradeButton::UpgradeType() const { return _upgradeData->UpgradeType; }
+UpgradeType UpgradeButton::UpgradeType() const {
+    return _upgradeData->UpgradeType;
+}
 
 void UpgradeButton::SetUpgradeData(Ref<Corvane::UpgradeData> data) {
     _upgradeData = data;
@@ -88,7 +92,7 @@ void UpgradeButton::KeepInStepWith(UpgradeButton& twin) {
 }
 
 std::string UpgradeButton::saveKey(std::string_view what) const {
-    return std::string(EnumName(UpgradeType())).append(what);
+    return (_upgradeData->SaveKeyPrefix + EnumName(UpgradeType())).append(what);
 }
 
 void UpgradeButton::LoadData() {
@@ -132,16 +136,22 @@ Task UpgradeButton::checkOnceRopesHaveChanged() {
     CheckButton();
 }
 
-bool UpgradeButton::canAddRope() const { return _playerChar && _playerChar->Ropes()->GetRopeCanAdd(); }
+bool UpgradeButton::canAddRope() const {
+    return _playerChar && _playerChar->Ropes()->GetRopeCanAdd();
+}
 
-bool UpgradeButton::canMergeRopes() const { return _playerChar && _playerChar->Ropes()->CheckCanMerge(); }
+bool UpgradeButton::canMergeRopes() const {
+    return _playerChar && _playerChar->Ropes()->CheckCanMerge();
+}
 
 bool UpgradeButton::checkButtonRewarded() const {
     return _sdkSettings->IsUpgradeButtonRewardedActive && _advertisement->IsRewardedReady() &&
            (!_isRewardedUsed || _sdkSettings->IsInfiniteUpgradeRewarded);
 }
 
-void UpgradeButton::OnClicked() { _containerRv->IsActiveInHierarchy() ? Upgraded() : UpgradedDefault(); }
+void UpgradeButton::OnClicked() {
+    _containerRv->IsActiveInHierarchy() ? Upgraded() : UpgradedDefault();
+}
 
 void UpgradeButton::UpgradedDefault() {
     _currencyManager->Remove(CurrencyType::Money, _currentPrice);
@@ -219,9 +229,13 @@ void UpgradeButton::DefaultButton() {
     _isRewardedReady = false;
 }
 
-void UpgradeButton::UpdatePrice() { showPriceText(GameUtilities::ChangeMoneyFormat(_currentPrice)); }
+void UpgradeButton::UpdatePrice() {
+    showPriceText(GameUtilities::ChangeMoneyFormat(_currentPrice));
+}
 
-void UpgradeButton::UpdateMax() { showPriceText("MAX"); }
+void UpgradeButton::UpdateMax() {
+    showPriceText("MAX");
+}
 
 void UpgradeButton::UpdateRewarded() {
     _containerRv->SetActive(true);
@@ -234,7 +248,9 @@ void UpgradeButton::showPriceText(const std::string& text) {
     _priceText->SetText(text);
 }
 
-void UpgradeButton::setInteractable(bool isInteractable) { _button->Interactable = isInteractable; }
+void UpgradeButton::setInteractable(bool isInteractable) {
+    _button->Interactable = isInteractable;
+}
 
 void UpgradeButton::setOutlineAlpha(float alpha) {
     if (_outlineImage) _outlineImage->SetAlpha(alpha);

@@ -33,6 +33,7 @@ void UpgradeData::Describe(Fields<UpgradeData>& fields) {
         .Add("UpgradePriceRangeData", &UpgradeData::UpgradePriceRangeData)
         .Add("Max", &UpgradeData::Max)
         .Add("MaxValue", &UpgradeData::MaxValue)
+        .Add("SaveKeyPrefix", &UpgradeData::SaveKeyPrefix)
         .Require([](const UpgradeData& data) { return data.UpgradeValueRangeData && data.UpgradePriceRangeData; },
                  "an upgrade needs its value ranges and its price ranges");
 }

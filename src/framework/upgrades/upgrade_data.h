@@ -59,6 +59,8 @@ public:
     /// It ends at level MaxValue.
     bool Max = false;
     int MaxValue = 0;
+    /// Keeps its saved values apart from those of another upgrade of the same kind.
+    std::string SaveKeyPrefix;
 };
 
 }  // namespace Corvane

@@ -15,7 +15,7 @@ void PlayerMove::Describe(Fields<PlayerMove>& fields) {
         .Add("_swipeData", &PlayerMove::_swipeData);
 }
 
-void PlayerMove::Construct(Ref<SignalBus> signalBus, Ref<game::GameManager> gameManager) {
+void PlayerMove::Construct(Ref<SignalBus> signalBus, Optional<game::GameManager> gameManager) {
     _gameManager = gameManager;
     // Also while disabled: a run ends that way, and a finger may be put down anew during a jump.
     signalBus->Subscribe<OnPlayerInputStateSignal>(
@@ -30,7 +30,7 @@ void PlayerMove::RestoreForwardSpeed() {
 }
 
 void PlayerMove::OnPhysicsStep() {
-    if (_gameManager->GetState() != Corvane::GameState::Game) return;
+    if (!_gameManager || _gameManager->GetState() != Corvane::GameState::Game) return;
     Object().Move(Object().Forward() * _forwardSpeed * clocks::Delta());
     if (!SpeedCurveOnHitObstacle.Enable) return;
     SpeedCurveOnHitObstacle.Update();

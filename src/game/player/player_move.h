@@ -17,7 +17,8 @@ class GameManager;
 class PlayerMove : public Component {
 public:
     static void Describe(Fields<PlayerMove>& fields);
-    void Construct(Ref<SignalBus> signalBus, Ref<game::GameManager> gameManager);
+    /// Without the rope game it only steers.
+    void Construct(Ref<SignalBus> signalBus, Optional<game::GameManager> gameManager);
 
     float ForwardSpeed() const { return _forwardSpeed; }
     void SetForwardSpeed(float speed) { _forwardSpeed = speed; }

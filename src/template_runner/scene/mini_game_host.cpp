@@ -1,0 +1,46 @@
+#include "template_runner/scene/mini_game_host.h"
+
+#include "platform/signal_bus.h"
+#include "template_runner/level_end/money.h"
+#include "template_runner/mini_games/mini_game_gate.h"
+#include "template_runner/player/player_base.h"
+#include "template_runner/props/collectable.h"
+
+void MiniGameHost::Describe(Fields<MiniGameHost>& fields) {
+    fields.Add("_collectables", &MiniGameHost::_collectables)
+        .Add("_gate", &MiniGameHost::_gate)
+        .Add("_payer", &MiniGameHost::_payer)
+        .Add("_payInterval", &MiniGameHost::_payInterval)
+        .Add("_holdSeconds", &MiniGameHost::_holdSeconds);
+}
+
+void MiniGameHost::Construct(Ref<SignalBus> signalBus) {
+    signalBus->Subscribe<OnPlayerMiniStateSignal>(this, [this](const OnPlayerMiniStateSignal& entered) {
+        if (_miniGame->IsMiniGame() && !std::exchange(_isPlayed, true)) play(entered.PlayerBase);
+    });
+}
+
+void MiniGameHost::OnCreate() {
+    _miniGame = GetComponent<MiniGame>();
+    for (const Ref<Collectable>& collectable : _collectables) collectable->OnCollected.Add(this, &MiniGameHost::gather);
+}
+
+void MiniGameHost::gather(Collectable& collectable) {
+    if (collectable.CollectValue() == 0) return;
+    _gathered += collectable.CollectValue();
+    _miniGame->UpdateProgress(collectable.CollectValue() * collectable.SliderFillValue());
+    _miniGame->ShowingObjects(++_collected);
+}
+
+Task MiniGameHost::play(Ref<PlayerBase> player) {
+    _miniGame->Perform(*player, Object().Position());
+    if (_gate) _gate->FillGate(static_cast<float>(_gathered));
+    for (int paid = 0; _payer && paid < _gathered; ++paid) {
+        _payer->StartCollectAnim(player->Object().ToWorld(_payer->Object().LocalPosition()));
+        co_await Delay(_payInterval);
+    }
+    if (!_holdSeconds) co_return;
+    co_await Delay(*_holdSeconds);
+    player->Object().SetPosition(_miniGame->GetPlayerEndPoint()->Position());
+    player->MiniGameStaticTypeEnd();
+}
