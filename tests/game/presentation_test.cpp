@@ -1,3 +1,4 @@
+#include "common/signals/level_signals.h"
 #include "game/menu/fx_highlight.h"
 #include "platform/mesh.h"
 #include "run_test.h"
@@ -25,6 +26,22 @@ children:
         for (const char* name : {"A", "B", "F", "R", "N"}) shown += root->FindDescendant(name)->IsActive() ? name : "";
         EXPECT_EQ(shown, expected);
     }
+}
+
+TEST_F(PresentationTest, AnObjectCanSitOutCalendarLevelsOrTheEndOfARun) {
+    OpenMenu();
+    const auto calendar = Place("components: {game::HideOnCalendarLevel: {HideOnCalendar: true}}", 5);
+    const auto end = Place("components: {game::HideOnCalendarLevel: {HideOnEndLevel: true}}", 5);
+    const auto shown = [&] { return std::pair(calendar->IsActive(), end->IsActive()); };
+
+    StartRun();
+    Resolve<Corvane::GameManager>()->GameCompleted();
+    Run("wait 0.1");
+    EXPECT_EQ(shown(), std::pair(true, false));
+    Fire(OnLevelCreatedSignal{.isCalendarLevel = true});
+    EXPECT_EQ(shown(), std::pair(false, true));
+    Fire(OnLevelCreatedSignal{.isCalendarLevel = false});
+    EXPECT_EQ(shown(), std::pair(true, true));
 }
 
 TEST_F(PresentationTest, ALateObjectComesAtItsOwnSizeWithOrWithoutAnimation) {

@@ -3,6 +3,8 @@
 #include "game/character/pet_char.h"
 #include "game/character/player_char.h"
 #include "game/character/skin_changer.h"
+#include "game/data/data_capacity.h"
+#include "game/moneybox/moneybox.h"
 #include "live/pets/pet_manager.h"
 #include "live/shop/daily_rewards_manager.h"
 #include "live/shop/daily_rewards_view.h"
@@ -100,12 +102,30 @@ TEST_F(ShopTest, NothingIsGrantedWithoutAWatchedAd) {
     }
 }
 
-TEST_F(ShopTest, ASkipItClaimsWhileNoAdIsLoaded) {
+TEST_F(ShopTest, ASkipItStandsInOnlyForAnAdThatIsReady) {
     Run("put UnlockedProgressiveRewards [1]\nput CurrencySkipIts 2\nads none");
     OpenShop();
-    Run("tap Get\ntap PetsTab\ntap Get");
+    const std::string claimBoth = "tap SkinsTab\ntap Get\ntap PetsTab\ntap Get";
+    Run(claimBoth);
+    EXPECT_EQ(Resolve<CurrencyManager>()->Get(CurrencyType::SkipIts), 2);
+
+    Run("ads ready\nwait 10\n" + claimBoth);
     EXPECT_TRUE(Resolve<ProgressiveRewardManager>()->IsEquipped(ProgressiveRewardType::Skin1));
     EXPECT_NE(Resolve<PetManager>()->ActivePet(), PetType::None);
+}
+
+TEST_F(ShopTest, ThePreviewNeitherEarnsNorSavesRopes) {
+    const std::string ropes = ToJson(ToNode(std::vector<game::CapacityItem>{{2}, {1}}));
+    Run("put DataCapacity " + ropes);
+    OpenShop();
+    // The runner's own swing is what fills the box.
+    Resolve<game::PlayerChar>()->StopWhirling();
+    Run("wait 1");
+    const float amount = Resolve<game::Moneybox>()->Amount();
+
+    Run("wait 4\ntap PetsTab\nwait 4");
+    EXPECT_EQ(Resolve<game::Moneybox>()->Amount(), amount);
+    EXPECT_EQ(ToJson(Saved("DataCapacity")), ropes);
 }
 
 TEST_F(ShopTest, EachOfSevenDaysPaysOnceAndTheCycleStartsOverAtALaterStart) {

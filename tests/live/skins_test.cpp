@@ -44,7 +44,7 @@ ProgressiveRewards:
     }
 };
 
-TEST_F(SkinsTest, AFilledSkinIsOfferedOnceWithItsOwnBonuses) {
+TEST_F(SkinsTest, AFilledSkinIsOfferedOnce) {
     OpenMenu();
     CompleteRun();
     WatchProgress();
@@ -57,12 +57,6 @@ TEST_F(SkinsTest, AFilledSkinIsOfferedOnceWithItsOwnBonuses) {
     WatchProgress();
     EXPECT_THAT(Labels(), Contains("100%"));
     Run("tap NoThanks\nuntil SkinOfferPopup\nwait 1");
-    const auto offered = [](const char* bonus) {
-        const Ref<SceneObject> row = FindComponent<ProgressiveRewardOfferItemShow>()->Object().FindDescendant(bonus);
-        return row->FindDescendant("Offered")->GetComponent<Label>()->Text();
-    };
-    EXPECT_EQ(offered("FireRate"), "+7");
-    EXPECT_EQ(offered("Range"), "+3");
 
     Run("ads closed\ntap Accept\nwait 4");
     EXPECT_FALSE(Skins()->IsClaimed(Skin1));
@@ -74,6 +68,26 @@ TEST_F(SkinsTest, AFilledSkinIsOfferedOnceWithItsOwnBonuses) {
     Skins()->ShowOfferPopup([&] { hasGoneOn = true; });
     EXPECT_TRUE(hasGoneOn);
     EXPECT_EQ(Skins()->GetProgress(), 0) << "there is no skin left to fill";
+}
+
+TEST_F(SkinsTest, EachBonusLabelShowsItsOwnValue) {
+    OpenMenu();
+    const Ref<SceneObject> panel = Place(R"(
+components:
+  ProgressiveRewardOfferItemShow: {_claimFireRate: A, _claimFireRange: B, _currentFireRate: C, _currentFireRange: D}
+children:
+  - {name: A, components: {Label: {}}}
+  - {name: B, components: {Label: {}}}
+  - {name: C, components: {Label: {}}}
+  - {name: D, components: {Label: {}}})", 5);
+    ProgressiveReward worn;
+    worn.FireRate = 2;
+    worn.FireRange = 1;
+    panel->GetComponent<ProgressiveRewardOfferItemShow>()->SetItemTexts(&worn, *Skins()->GetReward(Skin1));
+
+    std::string texts;
+    for (const Ref<Label>& label : panel->GetComponentsInChildren<Label>()) texts += label->Text();
+    EXPECT_EQ(texts, "+7+3+2+1");
 }
 
 TEST_F(SkinsTest, EachFinishSkinIsPresentedOnce) {

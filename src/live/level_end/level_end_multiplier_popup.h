@@ -22,8 +22,8 @@ enum class RewardedState;
 /// Offers to multiply the level's money by the section of a bar that a sweeping arrow is stopped on.
 class LevelEndMultiplierPopup : public Component {
 public:
-    static constexpr std::array kMultipliers{1.5f, 2.f, 3.f};
-    /// For each section of the bar, its place in kMultipliers.
+    static constexpr std::array MULTIPLIERS{1.5f, 2.f, 3.f};
+    /// For each section of the bar, its place in MULTIPLIERS.
     static constexpr std::array kSections{0, 1, 2, 1, 0};
 
     static void Describe(Fields<LevelEndMultiplierPopup>& fields);
@@ -40,14 +40,14 @@ private:
     void startSweep();
     void onArrowMove(float x);
     void selectSection(int section);
-    float multiplier() const { return kMultipliers[kSections[_currentSectionIndex]]; }
+    float multiplier() const { return MULTIPLIERS[kSections[_currentSectionIndex]]; }
     void onAdResult(Corvane::RewardedState result);
     void onMoneyTransitionComplete();
 
     /// Of one sweep from end to end.
     float _duration = 2;
     float _delayNoThanks = 2;
-    std::array<Color, kMultipliers.size()> _multiplierColors;
+    std::array<Color, MULTIPLIERS.size()> _multiplierColors;
     std::array<Ref<SceneObject>, kSections.size()> _multiplierTransforms;
     Ref<CanvasGroup> _canvasGroup;
     Ref<Rect> _transformIndicator;

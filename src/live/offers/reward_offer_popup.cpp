@@ -125,7 +125,8 @@ void RewardOfferPopup::loadData() {
 void RewardOfferPopup::showIcons(const IconPanelClass& icons) {
     showOnly(icons.Panel);
     if (icons._iconImageLeft) icons._iconImageLeft->Picture = _rewardOfferData->PanelOfferIconLeft;
-    if (icons._iconImageRight) icons._iconImageRight->Picture = _rewardOfferData->PanelOfferIconRight;
+    if (icons._iconImageRight && _rewardOfferData->PanelOfferIconRight)
+        icons._iconImageRight->Picture = _rewardOfferData->PanelOfferIconRight;
 }
 
 void RewardOfferPopup::showRopes() {

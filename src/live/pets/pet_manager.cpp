@@ -39,7 +39,7 @@ void PetManager::Select(PetType type) {
 }
 
 void PetManager::Activate(PetType type) {
-    _activePet = type;
+    SetActivePet(type);
     _saveManager->Save(KEY_ACTIVE_PET, type);
     _signalBus->Fire(PetStateChangedSignal{this});
     Select(type);
@@ -54,6 +54,6 @@ void PetManager::Claim(PetType type, std::function<void(bool)> onComplete) {
         }
         if (onComplete) onComplete(state == RewardedState::OnSuccess);
     };
-    // Not asking whether an ad is ready: without one the answer is None, unless a skip-it pays.
+    if (!_advertisement->IsRewardedReady()) return onResult(RewardedState::None);
     _advertisement->ShowRewarded(onResult, "pet_claim", EnumName(type));
 }

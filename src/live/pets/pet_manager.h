@@ -53,6 +53,8 @@ public:
                Ref<Corvane::IAdvertisement> advertisement);
 
     PetType ActivePet() const { return _activePet; }
+    /// Neither saves nor tells anybody; Activate does both.
+    void SetActivePet(PetType type) { _activePet = type; }
     /// The one in the shop's preview.
     PetType SelectedPet() const { return _selectedPet; }
 

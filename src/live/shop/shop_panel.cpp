@@ -68,8 +68,18 @@ void SkinDetailViewer::Describe(Fields<SkinDetailViewer>& fields) {
 }
 
 void SkinDetailViewer::Construct(Ref<SignalBus> signalBus, Ref<ProgressiveRewardManager> manager) {
+    _signalBus = signalBus;
     _manager = manager;
-    signalBus->Subscribe<ProgressiveRewardSelectedSignal>(this, &SkinDetailViewer::showHint);
+}
+
+void SkinDetailViewer::OnCreate() {
+    _signalBus->Subscribe<ProgressiveRewardSelectedSignal>(this, &SkinDetailViewer::showHint);
+    Text->SetText("");
+}
+
+void SkinDetailViewer::OnEnable() {
+    // The skin may have been unlocked since the shop was last open.
+    if (!Text->Text().empty()) showHint();
 }
 
 void SkinDetailViewer::showHint() {

@@ -85,8 +85,10 @@ public:
     Ref<Label> Text;
 
 private:
-    void OnEnable() override { showHint(); }
+    void OnCreate() override;
+    void OnEnable() override;
     void showHint();
 
+    Ref<SignalBus> _signalBus;
     Ref<ProgressiveRewardManager> _manager;
 };

@@ -102,7 +102,7 @@ void ProgressiveRewardManager::Claim(ProgressiveRewardType type, std::function<v
         if (state == RewardedState::OnSuccess) self->Claimed(type);
         if (onComplete) onComplete(state == RewardedState::OnSuccess);
     };
-    // Not asking whether an ad is ready: without one the answer is None, unless a skip-it pays.
+    if (!_advertisement->IsRewardedReady()) return onResult(RewardedState::None);
     _advertisement->ShowRewarded(onResult, "progressive_reward_claim", EnumName(type));
 }
 
