@@ -1,5 +1,7 @@
 #include "framework/flow/game_manager.h"
+#include "framework/upgrades/upgrade_button.h"
 #include "framework/upgrades/upgrade_data_checker.h"
+#include "framework/upgrades/upgrade_manager.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/stores.h"
@@ -58,6 +60,7 @@ TEST_F(TemplateRunner, PlaysToCompletionAndARestartShowsTheHighScoreAndTheStage)
     EXPECT_TRUE(FindObject("HighScore"));
     EXPECT_EQ(FindComponent<Evolver>()->ActiveEvolveItemIndex(), 1);
     EXPECT_TRUE(FindObject("Wrangler"));
+    EXPECT_EQ(Resolve<Corvane::UpgradeManager>()->GetButton(Corvane::UpgradeType::Evolve)->Level(), 5);
     EXPECT_FALSE(FindObject("Rookie"));
 }
 

@@ -36,7 +36,10 @@ Task MiniGameHost::play(Ref<PlayerBase> player) {
     _miniGame->Perform(*player, Object().Position());
     if (_gate) _gate->FillGate(static_cast<float>(_gathered));
     for (int paid = 0; _payer && paid < _gathered; ++paid) {
-        _payer->StartCollectAnim(player->Object().ToWorld(_payer->Object().LocalPosition()));
+        Vec3 offset = _payer->Object().LocalPosition();
+        // Left and right by turns, or each text would cover the last.
+        if (paid % 2 == 1) offset.x = -offset.x;
+        _payer->StartCollectAnim(player->Object().Position() + offset);
         co_await Delay(_payInterval);
     }
     if (!_holdSeconds) co_return;
