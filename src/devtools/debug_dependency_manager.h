@@ -13,6 +13,7 @@ class CameraManager;
 namespace Corvane {
 
 class CurrencyManager;
+class GameManager;
 class IAdvertisement;
 class LevelManager;
 class LogSender;
@@ -25,7 +26,9 @@ struct DebugDependencyManager {
     Ref<::CameraManager> CameraManager;
     Ref<quelbo::runner::CameraManager> CameraRig;
 
+    /// Empty in the template runner's scene, which is its own one level.
     Ref<Corvane::LevelManager> LevelManager;
+    Ref<Corvane::GameManager> GameManager;
     Ref<Corvane::CurrencyManager> CurrencyManager;
     Ref<Corvane::LogSender> LogSender;
     Ref<::SignalBus> SignalBus;

@@ -6,6 +6,7 @@
 #include "devtools/debug_dependency_manager.h"
 #include "devtools/log_sender.h"
 #include "framework/facades/advertisement.h"
+#include "framework/flow/game_manager.h"
 #include "framework/levels/level_manager.h"
 #include "framework/save/currency_manager.h"
 #include "framework/save/save_manager.h"
@@ -13,6 +14,7 @@
 #include "platform/clocks.h"
 #include "platform/toast.h"
 #include "runner/camera/camera_manager.h"
+#include "template_runner/camera_manager.h"
 
 namespace {
 
@@ -35,13 +37,17 @@ void setGameSpeed(float timeScale) {
 }  // namespace
 
 void DebugOptions::LoadLevel() const {
-    if (Level < 1) return toast::Show("There is no such level.");
+    if (Level < 1 || !services().LevelManager) return toast::Show("There is no such level.");
     const bool exists = services().LevelManager->LoadLevel(Level);
     toast::Show(exists ? "Level loaded." : "There is no such level, random level loaded.");
 }
 
 void DebugOptions::RestartLevel() const {
-    services().LevelManager->RestartLevel();
+    if (const auto levels = services().LevelManager) {
+        levels->RestartLevel();
+    } else {
+        services().GameManager->ReloadScene();
+    }
     toast::Show("Level restarted.");
 }
 
@@ -77,12 +83,14 @@ void DebugOptions::ChangePlayerSpeedReset() const {
 
 void DebugOptions::ChangeCameraPositionOffset() const {
     const Vec3 offset(CameraPositionOffsetX, CameraPositionOffsetY, CameraPositionOffsetZ);
+    if (const auto cameras = services().CameraManager) cameras->SetCameraPosition(offset.x, offset.y, offset.z);
     if (const auto rig = services().CameraRig) rig->Camera->Object().SetLocalPosition(offset);
     toast::Show("Camera position changed.");
 }
 
 void DebugOptions::ChangeCameraRotationOffset() const {
     const Vec3 angles(CameraRotationOffsetX, CameraRotationOffsetY, CameraRotationOffsetZ);
+    if (const auto cameras = services().CameraManager) cameras->SetCameraRotation(angles.x, angles.y, angles.z);
     if (const auto rig = services().CameraRig) rig->Camera->Object().SetEuler(angles);
     toast::Show("Camera rotation changed.");
 }

@@ -4,6 +4,7 @@
 #include "devtools/log_sender.h"
 #include "platform/engine.h"
 #include "runner/camera/camera_manager.h"
+#include "template_runner/camera_manager.h"
 
 namespace Corvane {
 
@@ -15,13 +16,15 @@ void DebugPanelInstaller::OnFirstFrame() {
     if (!Engine::Current().Options().IsDev) return;
     shareServices();
     for (const Ref<SceneObject>& tool : _tools) Instantiate(tool);
+    logging::Info("The developer tools are on");
 }
 
 void DebugPanelInstaller::shareServices() const {
     DebugDependencyManager::Instance() = {
-        .CameraManager = {},
+        .CameraManager = FindComponent<CameraManager>(),
         .CameraRig = FindComponent<quelbo::runner::CameraManager>(),
-        .LevelManager = _scope->Resolve<LevelManager>(),
+        .LevelManager = _scope->TryResolve<LevelManager>(),
+        .GameManager = _scope->Resolve<GameManager>(),
         .CurrencyManager = _scope->Resolve<CurrencyManager>(),
         .LogSender = AppState<LogSender>(),
         .SignalBus = _scope->Signals(),

@@ -37,7 +37,9 @@ void DevelopmentPanel::OnCreate() {
 // The panel of an earlier scene has lost its services, so the newer one takes its place.
 void DevelopmentPanel::outliveScene() {
     for (const Ref<DevelopmentPanel>& panel : FindComponents<DevelopmentPanel>()) {
-        if (panel.Get() != this) Destroy(panel->Object());
+        if (panel.Get() == this) continue;
+        _defaultTimeScale = panel->_defaultTimeScale;
+        Destroy(panel->Object());
     }
     KeepAcrossScenes(Object());
 }

@@ -1,13 +1,16 @@
 #include "common/signals/reward_signals.h"
 #include "devtools/debugger.h"
+#include "devtools/manager_listeners.h"
 #include "framework/levels/level_manager.h"
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/clocks.h"
 #include "platform/input.h"
 #include "platform/stores.h"
+#include "platform/virtual_camera.h"
 #include "runner/camera/camera_manager.h"
 #include "support/game_test.h"
+#include "template_runner/player/player_base.h"
 
 using namespace testing;
 
@@ -176,6 +179,29 @@ TEST_F(DeveloperToolsTest, WatchedValuesAreReplacedInPlace) {
     debugger->Append("ropes", "2");
     debugger->Append("speed", "3");
     EXPECT_THAT(Labels(), Contains("speed (3) \nropes (2) \n"));
+}
+
+TEST_F(DeveloperToolsTest, ToolsReachTheTemplateRunnerAlsoAfterItsRestart) {
+    Options.Scene = "template_runner";
+    Run("wait 0.5\ntap OpenDebugOptions\ntap LevelPlus");
+    Act("LoadLevel", "There is no such level.");
+    Act("RestartLevel", "Level restarted.");
+    EXPECT_THAT(Buttons(), Contains("OpenDevelopmentPanel").Times(1));
+
+    const auto player = FindComponent<PlayerBase>();
+    const float usualSpeed = player->MovementSpeed();
+    Run("tap OpenDebugOptions\ntap PlayerSpeedPlus");
+    Act("ChangePlayerSpeed", "Player speed changed.");
+    EXPECT_EQ(player->MovementSpeed(), 1);
+    Act("ChangePlayerSpeedReset", "Player speed resetted.");
+    EXPECT_EQ(player->MovementSpeed(), usualSpeed);
+
+    Run("tap ChangeCameraPositionOffset\ntap ChangeCameraRotationOffset\ntap CloseDebugOptions");
+    EXPECT_EQ(VirtualCamera::Live()->FollowOffset, Vec3(0, 7.51f, -8.61f));
+    EXPECT_NEAR(VirtualCamera::Live()->Object().Euler().x, 29, 0.01);
+
+    Run("tap OpenDevelopmentPanel\ntap AddExperience");
+    EXPECT_GT(FindComponent<EvolveManagerListener>()->CurrentExp(), 0);
 }
 
 using FacadeSceneTest = GameTest;
