@@ -20,6 +20,11 @@ void BurstFlight::Describe(Fields<BurstFlight>& fields) {
         .Add("curve", &BurstFlight::curve);
 }
 
+void BurstFlight::Aim(Ref<SceneObject> icon, Ref<Rect> target) {
+    _template = icon;
+    _targetRectTransform = target;
+}
+
 void BurstFlight::launch(int count, Burst burst, const Ref<ParticleSystem>& startParticle) {
     if (startParticle) startParticle->Play();
     Dice& dice = chance::Cosmetic();

@@ -12,6 +12,9 @@ class BurstFlight : public Component {
 public:
     static void Describe(Fields<BurstFlight>& fields);
 
+    /// Changes what flies, and where to.
+    void Aim(Ref<SceneObject> icon, Ref<Rect> target);
+
 protected:
     /// Each icon draws its distance (a whole number below the upper bound) and its seconds from these ranges.
     struct Burst {

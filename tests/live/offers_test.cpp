@@ -37,6 +37,7 @@ protected:
     /// `settings` is the text of the offer settings.
     void OpenLevel(int endlessLevel, const std::string& settings) {
         WriteContent("settings/rewarded_offers.yaml", settings);
+        Run("put RaveEventNextRoundLevel 1000");
         Run("put EndlessLevel " + std::to_string(endlessLevel));
         OpenMenu();
         Run("wait 1");

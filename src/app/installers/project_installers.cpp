@@ -1,5 +1,6 @@
 #include "app/installers/project_installers.h"
 
+#include "live/leaderboard/leaderboard_manager.h"
 #include "live/pets/pet_manager.h"
 #include "live/skins/progressive_reward_data.h"
 #include "app/installers/signals.h"
@@ -42,6 +43,7 @@ void GameSettingsInstaller::Describe(Fields<GameSettingsInstaller>& fields) {
     fields.Add("PetSettings", &GameSettingsInstaller::_pets);
     fields.Add("LevelLoaderPrefabSettings", &GameSettingsInstaller::_levelPrefabs);
     fields.Add("CurrencySettings", &GameSettingsInstaller::_currencies);
+    fields.Add("LeaderboardSettings", &GameSettingsInstaller::_leaderboard);
 }
 
 void GameSettingsInstaller::InstallBindings(Container& container) {
@@ -52,6 +54,7 @@ void GameSettingsInstaller::InstallBindings(Container& container) {
     container.BindInstance(_pets);
     container.BindInstance(_levelPrefabs);
     container.BindInstance(_currencies);
+    container.BindInstance(_leaderboard);
 }
 
 // Services start, and so subscribe, in the order of these lines.
@@ -65,6 +68,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.BindService<AnalyticManager>();
     container.BindService<AdvertisementManager>();
     container.BindService<CurrencyManager>();
+    container.BindService<LeaderboardManager>();
     container.BindService<SaveManager>();
     container.BindService<BattlePassManager>();
     container.BindService<BattlePassRewardProcessor>();

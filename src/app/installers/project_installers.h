@@ -16,6 +16,7 @@ namespace Corvane {
 class CurrencySettings;
 class EvolveData;
 class GameSettingData;
+class LeaderboardSettings;
 class SoundContainerData;
 
 class ProjectSettingsInstaller : public Installer {
@@ -42,6 +43,7 @@ private:
     Ref<PetSettings> _pets;
     Ref<LevelLoaderPrefabSettings> _levelPrefabs;
     Ref<CurrencySettings> _currencies;
+    Ref<LeaderboardSettings> _leaderboard;
 };
 
 class ProjectInstaller : public Installer {

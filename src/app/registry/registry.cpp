@@ -7,6 +7,7 @@ void RegisterGameClasses(ClassRegistry& classes) {
     RegisterCollectableClasses(classes);
     RegisterCommonClasses(classes);
     RegisterDevtoolClasses(classes);
+    RegisterContestClasses(classes);
     RegisterElementClasses(classes);
     RegisterFrameworkClasses(classes);
     RegisterMenuClasses(classes);

@@ -11,6 +11,7 @@ void RegisterCalendarClasses(ClassRegistry& classes);
 void RegisterCollectableClasses(ClassRegistry& classes);
 void RegisterCommonClasses(ClassRegistry& classes);
 void RegisterDevtoolClasses(ClassRegistry& classes);
+void RegisterContestClasses(ClassRegistry& classes);
 void RegisterElementClasses(ClassRegistry& classes);
 void RegisterFrameworkClasses(ClassRegistry& classes);
 void RegisterMenuClasses(ClassRegistry& classes);

@@ -9,6 +9,7 @@
 #include "framework/save/save_manager.h"
 #include "live/battle_pass/battle_pass_key_manager.h"
 #include "live/calendar/calendar_level_repository.h"
+#include "live/race/race_event_manager.h"
 #include "platform/chance.h"
 #include "platform/content.h"
 #include "platform/logging.h"
@@ -31,12 +32,13 @@ Ref<LevelContainerData> LevelContainerData::Load() {
 }
 
 void LevelManager::Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager,
-                             Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager) {
+                             Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager, Optional<race::RaceEventManager> raceManager) {
     _signalBus = signalBus;
     _saveManager = saveManager;
     _gameManager = gameManager;
     if (const auto ads = advertisement.As<KarvelAdvertisement>()) ads->SetLevelManager(this);
     if (keyManager) keyManager->SetLevelManager(this);
+    if (raceManager) raceManager->SetLevelManager(this);
 }
 
 void LevelManager::Initialize() {

@@ -10,6 +10,10 @@ class LevelLoader;
 class SignalBus;
 struct DebugOptionsLoadLevelSignal;
 
+namespace race {
+class RaceEventManager;
+}
+
 namespace Corvane {
 
 class GameManager;
@@ -38,7 +42,7 @@ public:
     static constexpr int kCalendarLevelBase = 1000;
 
     void Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager,
-                   Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager);
+                   Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager, Optional<race::RaceEventManager> raceManager);
     void Initialize() override;
 
     /// Goes on to the next level; after the last, to a random earlier one.

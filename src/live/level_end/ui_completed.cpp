@@ -1,6 +1,7 @@
 #include "live/level_end/ui_completed.h"
 
 #include "game/menu/animatif_button.h"
+#include "live/leaderboard/leaderboard_manager.h"
 #include "live/skins/progressive_reward_manager.h"
 #include "live/skins/ui_finish_reward_popup.h"
 #include "common/signals/button_signals.h"
@@ -25,7 +26,7 @@ void UICompleted::Describe(Fields<UICompleted>& fields) {
 }
 
 void UICompleted::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
-                            Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement, Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup) {
+                            Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement, Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup, Ref<LeaderboardManager> leaderboardManager) {
     _signalBus = signalBus;
     _soundManager = soundManager;
     _hapticManager = hapticManager;
@@ -33,13 +34,14 @@ void UICompleted::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundMan
     _advertisement = advertisement;
     _rewardManager = rewardManager;
     _finishRewardPopup = finishRewardPopup;
+    _leaderboardManager = leaderboardManager;
     _buttonNext->GetButton()->OnClick.Add(this, &UICompleted::onNextClick);
     _headerStartScale = _headerTransform->LocalScale();
 }
 
 void UICompleted::AfterOpen() {
     if (_rewardManager->IsFinishRewardUnlocked()) return showFinishReward();
-    showLevelEndMultipler();
+    _leaderboardManager->ShowForLevelEnd([this] { showLevelEndMultipler(); });
 }
 
 void UICompleted::showFinishReward() {

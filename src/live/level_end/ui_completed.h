@@ -16,6 +16,7 @@ namespace Corvane {
 
 class HapticManager;
 class IAdvertisement;
+class LeaderboardManager;
 class SoundManager;
 
 /// Walks the player from a completed level, through its offers, to the next one.
@@ -23,7 +24,7 @@ class UICompleted : public UIPanel {
 public:
     static void Describe(Fields<UICompleted>& fields);
     void Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
-                   Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement, Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup);
+                   Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement, Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup, Ref<LeaderboardManager> leaderboardManager);
 
     /// The upgrades and the next button.
     void ShowFinalPanel();
@@ -50,6 +51,7 @@ private:
     Ref<IAdvertisement> _advertisement;
     Ref<ProgressiveRewardManager> _rewardManager;
     Ref<game::UIFinishRewardPopup> _finishRewardPopup;
+    Ref<LeaderboardManager> _leaderboardManager;
 };
 
 }  // namespace Corvane

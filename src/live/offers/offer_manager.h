@@ -6,6 +6,10 @@ class BattlePassManager;
 class RewardOfferPopup;
 class SignalBus;
 
+namespace race {
+class UIRaceEvent;
+}
+
 namespace Corvane {
 
 class RateUsManager;
@@ -14,7 +18,7 @@ class RateUsManager;
 class OfferManager : public Service {
 public:
     OfferManager(Ref<SignalBus> signalBus, Optional<RateUsManager> rateUsManager);
-    void Construct(Optional<RewardOfferPopup> rewardOfferPopup, Optional<BattlePassManager> battlePassManager);
+    void Construct(Optional<race::UIRaceEvent> raceEvent, Optional<RewardOfferPopup> rewardOfferPopup, Optional<BattlePassManager> battlePassManager);
 
     void OnGameStart(bool isCalendarLevel);
 
@@ -22,6 +26,7 @@ private:
     void checkOffers();
     void showOffers();
 
+    Ref<race::UIRaceEvent> _raceEvent;
     Ref<RewardOfferPopup> _rewardOfferPopup;
     Ref<RateUsManager> _rateUsManager;
     Ref<BattlePassManager> _battlePassManager;
