@@ -31,7 +31,8 @@ void shiftTimeScale(float change) {
 
 }  // namespace
 
-void Debugger::Construct(Ref<DataCapacity> capacity, Ref<BattlePassManager> battlePass, Ref<ProgressiveRewardManager> skins) {
+void Debugger::Construct(Ref<DataCapacity> capacity, Ref<BattlePassManager> battlePass,
+                         Ref<ProgressiveRewardManager> skins) {
     _capacity = capacity;
     _ropepass = battlePass;
     _prm = skins;

@@ -49,7 +49,8 @@ void DevelopmentButtonLevel::OnClicked() {
 
 void DevelopmentButtonMoneySave::Init() {
     DevelopmentButton::Init();
-    panel()->GetInputFieldMoney()->OnValueChanged.Add(this, [this](const std::string& text) { _money = locale::ParseNumber(text); });
+    panel()->GetInputFieldMoney()->OnValueChanged.Add(
+        this, [this](const std::string& text) { _money = locale::ParseNumber(text); });
 }
 
 void DevelopmentButtonMoneySave::OnClicked() {

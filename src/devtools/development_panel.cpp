@@ -1,6 +1,7 @@
 #include "devtools/development_panel.h"
 
 #include "devtools/development_buttons.h"
+#include "framework/levels/level_manager.h"
 #include "framework/ui/ui_canvas_main.h"
 #include "platform/canvas.h"
 #include "platform/canvas_tweens.h"
@@ -89,7 +90,15 @@ void DevelopmentPanel::setTimeScale(float timeScale) {
 
 void DropdownLevelAdd::OnFirstFrame() {
     _dropdown = GetComponent<Dropdown>();
+    AddLevelsToDropdownMenu();
     Object().GetComponentInParent<DevelopmentPanel>()->GetDropDownLevelButton()->InitData();
+}
+
+void DropdownLevelAdd::AddLevelsToDropdownMenu() {
+    const size_t lastLevel = _levelManager->GetLevelContainer()->Levels.size();
+    std::vector<std::string> entries = _dropdown->Options();
+    while (entries.size() <= lastLevel) entries.push_back(fmt::format("Level {}", entries.size()));
+    _dropdown->SetOptions(std::move(entries));
 }
 
 void DevelopmentContainer::Describe(Fields<DevelopmentContainer>& fields) {

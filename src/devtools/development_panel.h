@@ -13,6 +13,7 @@ namespace Corvane {
 
 class DevelopmentButtonLevel;
 class DropdownLevelAdd;
+class LevelManager;
 
 /// A level picker, a money field and a time-scale slider. It stays active; `_canvas`, below it, is what comes and goes.
 class DevelopmentPanel : public Component {
@@ -50,15 +51,19 @@ private:
     float _defaultTimeScale = 1;
 };
 
-/// On the level picker, whose entries come with the content: the one at position N stands for level N.
+/// On the level picker, whose entry at position N stands for level N. Content gives the entry before the first level.
 class DropdownLevelAdd : public Component {
 public:
+    void Construct(Ref<LevelManager> levelManager) { _levelManager = levelManager; }
     void OnFirstFrame() override;
 
+    /// Lists the regular levels that the picker does not have yet.
+    void AddLevelsToDropdownMenu();
     Ref<Dropdown> GetDropdown() const { return _dropdown; }
 
 private:
     Ref<Dropdown> _dropdown;
+    Ref<LevelManager> _levelManager;
 };
 
 /// On the root of the development panel's template.

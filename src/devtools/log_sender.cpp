@@ -40,14 +40,15 @@ std::string LogSender::RemoveHtmlTags(std::string_view input) {
 void LogSender::SendLogsToSlack() const {
     const std::string lines = joinedLines();
     if (lines.empty()) return;
-    Slack::SendMessageToGameLogs(fmt::format(
-        "{0}\n"
-        ":video_game:  [GAME NAME] : {1}\n"
-        ":1234:  [GAME VERSION] : {2}\n"
-        ":iphone:  [DEVICE] : {3}\n"
-        ":male-technologist:  [LOGS]\n"
-        "{0}\n{4}{0}\n",
-        std::string(kRuleLength, '='), application::ProductName(), application::Version(), device::Current().Model, lines));
+    Slack::SendMessageToGameLogs(
+        fmt::format("{0}\n"
+                    ":video_game:  [GAME NAME] : {1}\n"
+                    ":1234:  [GAME VERSION] : {2}\n"
+                    ":iphone:  [DEVICE] : {3}\n"
+                    ":male-technologist:  [LOGS]\n"
+                    "{0}\n{4}{0}\n",
+                    std::string(kRuleLength, '='), application::ProductName(), application::Version(),
+                    device::Current().Model, lines));
 }
 
 std::string LogSender::joinedLines() const {

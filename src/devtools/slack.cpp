@@ -24,7 +24,8 @@ Task SendMessage(std::string uri, std::string message) {
     body.Set("text", std::move(message));
     const http::Response response = co_await http::PostJson(uri, ToJson(body));
     if (response.IsSuccess()) co_return;
-    logging::Warning("The upload to the team chat failed: {}", response.Status == 0 ? response.Error : response.StatusName());
+    logging::Warning("The upload to the team chat failed: {}",
+                     response.Status == 0 ? response.Error : response.StatusName());
 }
 
 }  // namespace Corvane::Slack

@@ -5,6 +5,7 @@
 #include "live/leaderboard/leaderboard_manager.h"
 #include "live/leaderboard/leaderboard_rank_content.h"
 #include "platform/canvas.h"
+#include "platform/locale.h"
 
 using namespace Corvane;
 using testing::Contains;
@@ -24,7 +25,8 @@ _ranks:
   - {{Type: Bronze, TotalValue: 1000, MinValue: {0}, MaxValue: {1}}}
   - {{Type: Silver, TotalValue: 3000, MinValue: {0}, MaxValue: {1}}}
   - {{Type: Gold, TotalValue: 4000}}
-)", gain, gain + 1));
+)",
+                                                              gain, gain + 1));
         Run(fmt::format("put CurrencyLeaderboard {}", score));
         OpenMenu();
     }
@@ -43,7 +45,8 @@ _ranks:
         std::vector<std::string> rows;
         for (const Ref<LeaderboardItem>& row : FindComponents<LeaderboardItem>(Include::Inactive)) {
             const bool hasMedal = row->Object().Find("Medal")->IsActive();
-            rows.push_back(fmt::format("{}. {}{}{}", row->Order(), row->Value(), hasMedal ? " medal" : "", row->IsYou() ? " you" : ""));
+            rows.push_back(fmt::format("{}. {}{}{}", row->Order(), row->Value(), hasMedal ? " medal" : "",
+                                       row->IsYou() ? " you" : ""));
         }
         return rows;
     }
@@ -75,11 +78,26 @@ TEST_F(Leaderboard, BringsASavedRankThatTheLadderLacksIntoRange) {
 
 TEST(LeaderboardCountries, AreFoundByTheRegionsEnglishName) {
     using enum LeaderboardCountryType;
-    const std::pair<const char*, LeaderboardCountryType> cases[] = {
-        {"France", France}, {"United Arab Emirates", UnitedArabEmirates}, {"São Tomé & Príncipe", SaoTomeAndPrincipe},
-        {"Guinea-Bissau", GuineaBissau}, {"Atlantis", UnitedStates}, {"", UnitedStates}};
+    const std::pair<const char*, LeaderboardCountryType> cases[] = {{"France", France},
+                                                                    {"United Arab Emirates", UnitedArabEmirates},
+                                                                    {"São Tomé & Príncipe", SaoTomeAndPrincipe},
+                                                                    {"Guinea-Bissau", GuineaBissau},
+                                                                    {"Atlantis", UnitedStates},
+                                                                    {"", UnitedStates}};
     for (const auto& [name, type] : cases) EXPECT_EQ(LeaderboardManager::GetCountryTypeFromName(name), type) << name;
     EXPECT_EQ(static_cast<int>(UnitedStates), 186);
+}
+
+TEST(LeaderboardCountries, AreEachReachedByARegionOfTheDevice) {
+    std::set<LeaderboardCountryType> reached;
+    for (char first = 'A'; first <= 'Z'; ++first) {
+        for (char second = 'A'; second <= 'Z'; ++second) {
+            locale::Use(fmt::format("en_{}{}", first, second));
+            reached.insert(LeaderboardManager::GetCountryTypeFromName(locale::RegionName()));
+        }
+    }
+    locale::Use("");
+    for (const auto type : EnumValues<LeaderboardCountryType>()) EXPECT_TRUE(reached.contains(type)) << EnumName(type);
 }
 
 TEST_F(Leaderboard, TheRowClimbsAndThePopupGivesWayToTheMultiplier) {

@@ -57,6 +57,7 @@ TEST_F(Race, IsJoinedWonAndPaidOnce) {
     SkipLevel();
     Run("tap NoThanks\nwait 0.6");
     EXPECT_THAT(Labels(), Contains("x70"));
+    EXPECT_THAT(Buttons(), Not(Contains("Close"))) << "it would throw the prize away";
     const float before = Money();
     Run("tap Claim\nwait 2");
     EXPECT_FALSE(Manager()->TakeRoundReward());
@@ -90,6 +91,18 @@ TEST_F(Race, OutlastsARestartAndAClockSetBackAndEndsWhenTheTimeIsUp) {
     Tap("RaceButton");
     Tap("Claim");
     EXPECT_EQ(Resolve<SkipItsManager>()->Amount(), skipIts + 4);
+}
+
+TEST_F(Race, APrizeLeftUnclaimedWhenTheAppClosesIsPaidOnceAtTheNextStart) {
+    Run(R"(put RaceEventCurrentRound {"State": 1, "StartLevel": 1, "Round": 1})");
+    OpenMenu();
+    EXPECT_THAT(Buttons(), Contains("Claim"));
+    const int before = Resolve<SkipItsManager>()->Amount();
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        OpenMenu();
+        EXPECT_EQ(Resolve<SkipItsManager>()->Amount(), before + 4);
+    }
 }
 
 TEST_F(Race, KeepsOneCountdownAndShowsThePlayerOnceHoweverOftenItIsAsked) {

@@ -27,14 +27,15 @@ constexpr float kCloseDelay = 0.75f;
 
 void LeaderboardContent::Describe(Fields<LeaderboardContent>& fields) {
     fields.Add("_scrollRect", &LeaderboardContent::_scrollRect)
-.Add("_leaderboardItem", &LeaderboardContent::_leaderboardItem)
-.Add("_leaderboardItemYou", &LeaderboardContent::_leaderboardItemYou)
-.Add("_leaderboardItemContent", &LeaderboardContent::_leaderboardItemContent)
-.Add("_leagueUpdatePanel", &LeaderboardContent::_leagueUpdatePanel);
+        .Add("_leaderboardItem", &LeaderboardContent::_leaderboardItem)
+        .Add("_leaderboardItemYou", &LeaderboardContent::_leaderboardItemYou)
+        .Add("_leaderboardItemContent", &LeaderboardContent::_leaderboardItemContent)
+        .Add("_leagueUpdatePanel", &LeaderboardContent::_leagueUpdatePanel);
 }
 
 void LeaderboardContent::Construct(Ref<SignalBus> signalBus, Ref<LeaderboardManager> leaderboardManager,
-                   Ref<LeaderboardPopup> leaderboardPopup, Ref<LeaderboardPopupChanger> leaderboardPopupChanger) {
+                                   Ref<LeaderboardPopup> leaderboardPopup,
+                                   Ref<LeaderboardPopupChanger> leaderboardPopupChanger) {
     _leaderboardManager = leaderboardManager;
     _leaderboardPopup = leaderboardPopup;
     _leaderboardPopupChanger = leaderboardPopupChanger;
@@ -65,7 +66,8 @@ void LeaderboardContent::LoadUsers() {
     _activeItemYou = Instantiate(_leaderboardItemYou, _leaderboardItemContent);
     _activeItemYouStartScale = _activeItemYou->Object().LocalScale();
     _activeItemYou->Object().SetName("Leaderboard Item You");
-    _activeItemYou->SetData(_leaderboardManager->GetActiveUserOrder(), _leaderboardManager->GetProfileIcon(), you.Name, you.Value);
+    _activeItemYou->SetData(_leaderboardManager->GetActiveUserOrder(), _leaderboardManager->GetProfileIcon(), you.Name,
+                            you.Value);
     _activeItemYou->SetYou();
     _leaderboardItems.push_back(_activeItemYou);
 
@@ -196,8 +198,12 @@ void LeaderboardContent::ResetOrderView() {
     _leagueUpdatePanel->Object().SetActive(false);
 }
 
-void LeaderboardContent::AddValue(int value) { _leaderboardManager->AddValue(value); }
+void LeaderboardContent::AddValue(int value) {
+    _leaderboardManager->AddValue(value);
+}
 
-void LeaderboardContent::RemoveValue(int value) { _leaderboardManager->RemoveValue(value); }
+void LeaderboardContent::RemoveValue(int value) {
+    _leaderboardManager->RemoveValue(value);
+}
 
 }  // namespace Corvane

@@ -10,12 +10,12 @@ namespace Corvane {
 
 void LeaderboardItem::Describe(Fields<LeaderboardItem>& fields) {
     fields.Add("_flagIcon", &LeaderboardItem::_flagIcon)
-.Add("_orderTMPText", &LeaderboardItem::_orderTMPText)
-.Add("_userTMPText", &LeaderboardItem::_userTMPText)
-.Add("_valueTMPText", &LeaderboardItem::_valueTMPText)
-.Add("_rectTransform", &LeaderboardItem::_rectTransform)
-.Add("_orderImage", &LeaderboardItem::_orderImage)
-.Add("_orderRankImages", &LeaderboardItem::_orderRankImages);
+        .Add("_orderTMPText", &LeaderboardItem::_orderTMPText)
+        .Add("_userTMPText", &LeaderboardItem::_userTMPText)
+        .Add("_valueTMPText", &LeaderboardItem::_valueTMPText)
+        .Add("_rectTransform", &LeaderboardItem::_rectTransform)
+        .Add("_orderImage", &LeaderboardItem::_orderImage)
+        .Add("_orderRankImages", &LeaderboardItem::_orderRankImages);
 }
 
 void LeaderboardItem::SetData(int order, const Sprite& flag, const std::string& user, float value) {

@@ -23,6 +23,22 @@ std::string lettersOf(std::string_view name) {
     return letters;
 }
 
+/// The regions that the system names otherwise than the enumeration does, as lettersOf spells them.
+const std::map<std::string_view, LeaderboardCountryType> kOtherRegionNames = {
+    {"capeverde", LeaderboardCountryType::CaboVerde},
+    {"congobrazzaville", LeaderboardCountryType::Congo},
+    {"congokinshasa", LeaderboardCountryType::DemocraticRepublicOfTheCongo},
+    {"cotedivoire", LeaderboardCountryType::IvoryCoast},
+    {"czechia", LeaderboardCountryType::CzechRepublic},
+    {"myanmarburma", LeaderboardCountryType::Myanmar},
+    {"palestinianterritories", LeaderboardCountryType::Palestine},
+    {"stkittsandnevis", LeaderboardCountryType::SaintKittsAndNevis},
+    {"stlucia", LeaderboardCountryType::SaintLucia},
+    {"stvincentandgrenadines", LeaderboardCountryType::SaintVincentAndTheGrenadines},
+    {"timorleste", LeaderboardCountryType::EastTimor},
+    {"turkiye", LeaderboardCountryType::Turkey},
+};
+
 LeaderboardUser playerWith(float value) {
     return {"You", LeaderboardManager::GetCountryTypeFromName(locale::RegionName()), value, true};
 }
@@ -36,7 +52,8 @@ void LeaderboardUser::Describe(Fields<LeaderboardUser>& fields) {
         .Add("IsYou", &LeaderboardUser::IsYou);
 }
 
-LeaderboardManager::LeaderboardManager(Ref<SaveManager> saveManager, Ref<CurrencyManager> currencyManager, Ref<LeaderboardSettings> settings)
+LeaderboardManager::LeaderboardManager(Ref<SaveManager> saveManager, Ref<CurrencyManager> currencyManager,
+                                       Ref<LeaderboardSettings> settings)
     : _saveManager(saveManager), _currencyManager(currencyManager), _settings(settings) {
     Init();
 }
@@ -50,16 +67,20 @@ void LeaderboardManager::LoadActiveRank() {
     const std::vector<LeaderboardRank>& ranks = GetAllRanks();
     // Read as a number, which may be one that the enumeration does not have.
     const int saved = _saveManager->Load(ACTIVE_RANK_KEY, static_cast<int>(ranks.front().Type));
-    const auto distance = [saved](const LeaderboardRank& rank) { return std::abs(static_cast<int64_t>(rank.Type) - saved); };
+    const auto distance = [saved](const LeaderboardRank& rank) {
+        return std::abs(static_cast<int64_t>(rank.Type) - saved);
+    };
     const auto nearest = std::ranges::min_element(ranks, {}, distance);
     _activeRankIndex = static_cast<int>(nearest - ranks.begin());
-    if (distance(*nearest) != 0) logging::Warning("There is no leaderboard rank {}; going on in {}", saved, EnumName(nearest->Type));
+    if (distance(*nearest) != 0)
+        logging::Warning("There is no leaderboard rank {}; going on in {}", saved, EnumName(nearest->Type));
 }
 
 void LeaderboardManager::LoadUsers() {
     const std::vector<LeaderboardUserInfo>& rivals = _settings->GetAllUsers();
     const std::vector<int> values = GetRandomFakeUserValues(static_cast<int>(rivals.size()));
-    for (size_t i = 0; i < rivals.size(); ++i) _users.push_back({rivals[i].Name, rivals[i].CountryType, static_cast<float>(values[i])});
+    for (size_t i = 0; i < rivals.size(); ++i)
+        _users.push_back({rivals[i].Name, rivals[i].CountryType, static_cast<float>(values[i])});
     LoadActiveUser();
     _users.push_back(_activeUser);
     SortUsers();
@@ -95,7 +116,9 @@ void LeaderboardManager::RemoveValue(int value) {
     onScoreChanged();
 }
 
-float LeaderboardManager::score() const { return _currencyManager->Get(CurrencyType::Leaderboard); }
+float LeaderboardManager::score() const {
+    return _currencyManager->Get(CurrencyType::Leaderboard);
+}
 
 void LeaderboardManager::onScoreChanged() {
     SaveActiveUser(score());
@@ -129,14 +152,17 @@ LeaderboardCountryType LeaderboardManager::GetCountryTypeFromName(std::string_vi
     for (const LeaderboardCountryType type : EnumValues<LeaderboardCountryType>()) {
         if (std::ranges::equal(EnumName(type), wanted, isSameLetter)) return type;
     }
-    return LeaderboardCountryType::UnitedStates;
+    const auto other = kOtherRegionNames.find(wanted);
+    return other != kOtherRegionNames.end() ? other->second : LeaderboardCountryType::UnitedStates;
 }
 
 const LeaderboardRank* LeaderboardManager::GetPreviousRank() const {
     return _activeRankIndex > 0 ? &GetAllRanks()[_activeRankIndex - 1] : nullptr;
 }
 
-float LeaderboardManager::GetRankStart(int index) const { return index > 0 ? GetAllRanks()[index - 1].TotalValue : 0; }
+float LeaderboardManager::GetRankStart(int index) const {
+    return index > 0 ? GetAllRanks()[index - 1].TotalValue : 0;
+}
 
 int LeaderboardManager::GetActiveUserOrder() const {
     return static_cast<int>(std::ranges::find_if(_users, &LeaderboardUser::IsYou) - _users.begin()) + 1;
@@ -152,7 +178,9 @@ void LeaderboardManager::SetPopupChanger(Ref<LeaderboardPopupChanger> changer) {
     changer->OnLevelEndLeaderboardLoaded.Add(this, &LeaderboardManager::OnLevelEndLeaderboardLoaded);
 }
 
-void LeaderboardManager::ShowForLevelEnd(std::function<void()> onHide) { _popupChanger->ShowLevelEnd(std::move(onHide)); }
+void LeaderboardManager::ShowForLevelEnd(std::function<void()> onHide) {
+    _popupChanger->ShowLevelEnd(std::move(onHide));
+}
 
 void LeaderboardManager::OnLevelEndLeaderboardLoaded() {
     AddValue(chance::Int(GetActiveRank().MinValue, GetActiveRank().MaxValue));

@@ -26,7 +26,8 @@ public:
     static constexpr const char* ACTIVE_RANK_KEY = "LeaderboardActiveRank";
     static constexpr const char* ACTIVE_USER_KEY = "LeaderboardActiveUser";
 
-    LeaderboardManager(Ref<SaveManager> saveManager, Ref<CurrencyManager> currencyManager, Ref<LeaderboardSettings> settings);
+    LeaderboardManager(Ref<SaveManager> saveManager, Ref<CurrencyManager> currencyManager,
+                       Ref<LeaderboardSettings> settings);
 
     void Init();
     void LoadActiveRank();

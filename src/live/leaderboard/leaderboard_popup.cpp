@@ -8,7 +8,7 @@ namespace Corvane {
 
 void LeaderboardPopup::Describe(Fields<LeaderboardPopup>& fields) {
     fields.Add("_rankIconImages", &LeaderboardPopup::_rankIconImages)
-.Add("_rankTMPTexts", &LeaderboardPopup::_rankTMPTexts);
+        .Add("_rankTMPTexts", &LeaderboardPopup::_rankTMPTexts);
 }
 
 void LeaderboardPopup::Construct(Ref<LeaderboardManager> leaderboardManager) {
@@ -26,6 +26,8 @@ void LeaderboardRankUpdatePanel::Describe(Fields<LeaderboardRankUpdatePanel>& fi
     fields.Add("_rankIcon", &LeaderboardRankUpdatePanel::_rankIcon);
 }
 
-void LeaderboardRankUpdatePanel::OnEnable() { _rankIcon->Picture = _leaderboardManager->GetActiveRank().Icon; }
+void LeaderboardRankUpdatePanel::OnEnable() {
+    _rankIcon->Picture = _leaderboardManager->GetActiveRank().Icon;
+}
 
 }  // namespace Corvane

@@ -19,25 +19,27 @@ constexpr int kPlayersTab = 0;
 
 void LeaderboardPopupChanger::Describe(Fields<LeaderboardPopupChanger>& fields) {
     fields.Add("_scrollRect", &LeaderboardPopupChanger::_scrollRect)
-.Add("_popup", &LeaderboardPopupChanger::_popup)
-.Add("_popupRectTransform", &LeaderboardPopupChanger::_popupRectTransform)
-.Add("_leaderboardContent", &LeaderboardPopupChanger::_leaderboardContent)
-.Add("_closeTransforms", &LeaderboardPopupChanger::_closeTransforms)
-.Add("_openTransforms", &LeaderboardPopupChanger::_openTransforms)
-.Add("_background", &LeaderboardPopupChanger::_background)
-.Add("_content", &LeaderboardPopupChanger::_content)
-.Add("_tabPanelContent", &LeaderboardPopupChanger::_tabPanelContent)
-.Add("_layoutGroup", &LeaderboardPopupChanger::_layoutGroup)
-.Add("_startTransform", &LeaderboardPopupChanger::_startTransform)
-.Add("_headerTransform", &LeaderboardPopupChanger::_headerTransform)
-.Add("_tabsUI", &LeaderboardPopupChanger::_tabsUI)
-.Add("_tabPanelContentDefault", &LeaderboardPopupChanger::_tabPanelContentDefault)
-.Add("_tabPanelContentLevelEnd", &LeaderboardPopupChanger::_tabPanelContentLevelEnd)
-.Add("_layoutGroupTopDefault", &LeaderboardPopupChanger::_layoutGroupTopDefault)
-.Add("_layoutGroupTopLevelEnd", &LeaderboardPopupChanger::_layoutGroupTopLevelEnd);
+        .Add("_popup", &LeaderboardPopupChanger::_popup)
+        .Add("_popupRectTransform", &LeaderboardPopupChanger::_popupRectTransform)
+        .Add("_leaderboardContent", &LeaderboardPopupChanger::_leaderboardContent)
+        .Add("_closeTransforms", &LeaderboardPopupChanger::_closeTransforms)
+        .Add("_openTransforms", &LeaderboardPopupChanger::_openTransforms)
+        .Add("_background", &LeaderboardPopupChanger::_background)
+        .Add("_content", &LeaderboardPopupChanger::_content)
+        .Add("_tabPanelContent", &LeaderboardPopupChanger::_tabPanelContent)
+        .Add("_layoutGroup", &LeaderboardPopupChanger::_layoutGroup)
+        .Add("_startTransform", &LeaderboardPopupChanger::_startTransform)
+        .Add("_headerTransform", &LeaderboardPopupChanger::_headerTransform)
+        .Add("_tabsUI", &LeaderboardPopupChanger::_tabsUI)
+        .Add("_tabPanelContentDefault", &LeaderboardPopupChanger::_tabPanelContentDefault)
+        .Add("_tabPanelContentLevelEnd", &LeaderboardPopupChanger::_tabPanelContentLevelEnd)
+        .Add("_layoutGroupTopDefault", &LeaderboardPopupChanger::_layoutGroupTopDefault)
+        .Add("_layoutGroupTopLevelEnd", &LeaderboardPopupChanger::_layoutGroupTopLevelEnd);
 }
 
-void LeaderboardPopupChanger::Construct(Ref<LeaderboardManager> leaderboardManager) { leaderboardManager->SetPopupChanger(this); }
+void LeaderboardPopupChanger::Construct(Ref<LeaderboardManager> leaderboardManager) {
+    leaderboardManager->SetPopupChanger(this);
+}
 
 void LeaderboardPopupChanger::ShowDefault() {
     layOut(LeaderboardPopupType::Default);
@@ -69,7 +71,8 @@ void LeaderboardPopupChanger::layOut(LeaderboardPopupType type) {
     padding.Top = std::trunc(isLevelEnd ? _layoutGroupTopLevelEnd : _layoutGroupTopDefault);
     _layoutGroup->SetPadding(padding);
     const Vec2 span = isLevelEnd ? _tabPanelContentLevelEnd : _tabPanelContentDefault;
-    _tabPanelContent->SetAnchors({_tabPanelContent->AnchorMin().x, span[0]}, {_tabPanelContent->AnchorMax().x, span[1]});
+    _tabPanelContent->SetAnchors({_tabPanelContent->AnchorMin().x, span[0]},
+                                 {_tabPanelContent->AnchorMax().x, span[1]});
 }
 
 Task LeaderboardPopupChanger::focusSoon(CancelToken token) {

@@ -9,10 +9,10 @@ namespace Corvane {
 
 void LeaderboardRankItem::Describe(Fields<LeaderboardRankItem>& fields) {
     fields.Add("_background", &LeaderboardRankItem::_background)
-.Add("_icon", &LeaderboardRankItem::_icon)
-.Add("_titleTMPText", &LeaderboardRankItem::_titleTMPText)
-.Add("_valueTMPText", &LeaderboardRankItem::_valueTMPText)
-.Add("_rectTransform", &LeaderboardRankItem::_rectTransform);
+        .Add("_icon", &LeaderboardRankItem::_icon)
+        .Add("_titleTMPText", &LeaderboardRankItem::_titleTMPText)
+        .Add("_valueTMPText", &LeaderboardRankItem::_valueTMPText)
+        .Add("_rectTransform", &LeaderboardRankItem::_rectTransform);
 }
 
 void LeaderboardRankItem::SetData(const Sprite& icon, const std::string& title, float value, LeaderboardRankType type) {
@@ -27,21 +27,27 @@ void LeaderboardRankItem::SetValue(float value) {
     _valueTMPText->SetText(locale::Shortest(value));
 }
 
-void LeaderboardRankItem::Selected() { _background->Object().SetActive(true); }
+void LeaderboardRankItem::Selected() {
+    _background->Object().SetActive(true);
+}
 
-void LeaderboardRankItem::UnSelected() { _background->Object().SetActive(false); }
+void LeaderboardRankItem::UnSelected() {
+    _background->Object().SetActive(false);
+}
 
 void LeaderboardRankProgressBar::Describe(Fields<LeaderboardRankProgressBar>& fields) {
     fields.Add("_slider", &LeaderboardRankProgressBar::_slider);
 }
 
-void LeaderboardRankProgressBar::UpdateSlider(float value) { _slider->SetValue(value); }
+void LeaderboardRankProgressBar::UpdateSlider(float value) {
+    _slider->SetValue(value);
+}
 
 void LeaderboardRankContent::Describe(Fields<LeaderboardRankContent>& fields) {
     fields.Add("_scrollRect", &LeaderboardRankContent::_scrollRect)
-.Add("_leaderboardRankItem", &LeaderboardRankContent::_leaderboardRankItem)
-.Add("_leaderboardRankProgressBar", &LeaderboardRankContent::_leaderboardRankProgressBar)
-.Add("_contentRectTransform", &LeaderboardRankContent::_contentRectTransform);
+        .Add("_leaderboardRankItem", &LeaderboardRankContent::_leaderboardRankItem)
+        .Add("_leaderboardRankProgressBar", &LeaderboardRankContent::_leaderboardRankProgressBar)
+        .Add("_contentRectTransform", &LeaderboardRankContent::_contentRectTransform);
 }
 
 void LeaderboardRankContent::LoadRanks() {

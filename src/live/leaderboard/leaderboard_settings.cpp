@@ -26,7 +26,9 @@ void LeaderboardSettings::Describe(Fields<LeaderboardSettings>& fields) {
         return ranks.size() >= 2 &&
                std::ranges::adjacent_find(ranks, std::greater_equal(), &LeaderboardRank::TotalValue) == ranks.end();
     };
-    fields.Add("ProfileIcon", &LeaderboardSettings::ProfileIcon)
+    fields.Add("_textFilePath", &LeaderboardSettings::_textFilePath)
+        .Add("_countriesImagePath", &LeaderboardSettings::_countriesImagePath)
+        .Add("ProfileIcon", &LeaderboardSettings::ProfileIcon)
         .Add("Countries", &LeaderboardSettings::Countries)
         .Add("_users", &LeaderboardSettings::_users)
         .Add("_ranks", &LeaderboardSettings::_ranks)

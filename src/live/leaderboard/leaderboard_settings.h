@@ -48,6 +48,8 @@ public:
     std::map<LeaderboardCountryType, Sprite> Countries;
 
 private:
+    /// For content tools: where the list of players and the flags come from.
+    std::string _textFilePath, _countriesImagePath;
     std::vector<LeaderboardUserInfo> _users;
     std::vector<LeaderboardRank> _ranks;
 };

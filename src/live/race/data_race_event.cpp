@@ -15,14 +15,18 @@ const T& nearestEntry(const std::vector<T>& list, int index) {
 void DataRewardResource::Describe(Fields<DataRewardResource>& fields) {
     fields.Add("Type", &DataRewardResource::Type)
         .Add("sprites", &DataRewardResource::sprites)
-        .Require([](const DataRewardResource& resource) { return !resource.sprites.empty(); }, "a reward needs sprites");
+        .Require([](const DataRewardResource& resource) { return !resource.sprites.empty(); },
+                 "a reward needs sprites");
 }
 
-const Sprite& DataRewardResource::SpriteFor(int place) const { return nearestEntry(sprites, place); }
+const Sprite& DataRewardResource::SpriteFor(int place) const {
+    return nearestEntry(sprites, place);
+}
 
 void DataToplist::ToplistInfo::Describe(Fields<ToplistInfo>& fields) {
     fields.Add("Orders", &ToplistInfo::Orders)
-        .Require([](const ToplistInfo& list) { return list.Orders.size() >= 2; }, "a top list needs two places or more");
+        .Require([](const ToplistInfo& list) { return list.Orders.size() >= 2; },
+                 "a top list needs two places or more");
 }
 
 void DataToplist::Describe(Fields<DataToplist>& fields) {
@@ -42,7 +46,8 @@ void DataRaceEvent::RewardInfo::Describe(Fields<RewardInfo>& fields) {
 void DataRaceEvent::RoundInfo::Describe(Fields<RoundInfo>& fields) {
     fields.Add("Toplist", &RoundInfo::Toplist)
         .Add("Rewards", &RoundInfo::Rewards)
-        .Require([](const RoundInfo& round) { return round.Toplist && !round.Rewards.empty(); }, "a round needs a Toplist and Rewards");
+        .Require([](const RoundInfo& round) { return round.Toplist && !round.Rewards.empty(); },
+                 "a round needs a Toplist and Rewards");
 }
 
 void DataRaceEvent::UserInfo::Describe(Fields<UserInfo>& fields) {
@@ -61,12 +66,16 @@ void DataRaceEvent::Describe(Fields<DataRaceEvent>& fields) {
         .Add("AvatarProgressMoveRange", &DataRaceEvent::AvatarProgressMoveRange)
         .Add("ProgressFillRange", &DataRaceEvent::ProgressFillRange)
         .Require([](const DataRaceEvent& data) { return !data.Rounds.empty(); }, "Rounds needs a round")
-        .Require([](const DataRaceEvent& data) { return data.hasUserForEveryPlace(); }, "Users needs one entry more than the longest top list");
+        .Require([](const DataRaceEvent& data) { return data.hasUserForEveryPlace(); },
+                 "Users needs one entry more than the longest top list");
 }
 
-const DataRaceEvent::RoundInfo& DataRaceEvent::GetRound(int round) const { return nearestEntry(Rounds, round); }
+const DataRaceEvent::RoundInfo& DataRaceEvent::GetRound(int round) const {
+    return nearestEntry(Rounds, round);
+}
 
-const DataToplist::ToplistInfo* DataRaceEvent::GetToplist(int round, int completedLevels, bool useLastElementIfNull) const {
+const DataToplist::ToplistInfo* DataRaceEvent::GetToplist(int round, int completedLevels,
+                                                          bool useLastElementIfNull) const {
     return GetRound(round).Toplist->GetToplist(completedLevels, useLastElementIfNull);
 }
 
@@ -76,7 +85,8 @@ const DataRaceEvent::UserInfo* DataRaceEvent::GetUser(int index) const {
 
 bool DataRaceEvent::hasUserForEveryPlace() const {
     const auto fits = [this](const DataToplist::ToplistInfo& list) { return list.Orders.size() < Users.size(); };
-    return std::ranges::all_of(Rounds, [&](const RoundInfo& round) { return std::ranges::all_of(round.Toplist->Levels, fits); });
+    return std::ranges::all_of(
+        Rounds, [&](const RoundInfo& round) { return std::ranges::all_of(round.Toplist->Levels, fits); });
 }
 
 }  // namespace race

@@ -46,6 +46,7 @@ public:
     /// Spelled as it is in players' saves.
     static constexpr const char* KEY_START_NEXT_ROUND_LEVEL = "RaveEventNextRoundLevel";
     static constexpr const char* KEY_REMAINLEVEL_TO_START = "RaceEventRemainToStart";
+    static constexpr const char* KEY_UNCLAIMED_PLACE = "RaceEventUnclaimedPlace";
     static constexpr int TOPLIST_CAPACITY = 5;
     static constexpr std::string_view TextKey_RemainTime = "<remaintime>";
 

@@ -5,7 +5,9 @@
 
 namespace race {
 
-void RaceEventInstaller::Describe(Fields<RaceEventInstaller>& fields) { fields.Add("DataRaceEvent", &RaceEventInstaller::_data); }
+void RaceEventInstaller::Describe(Fields<RaceEventInstaller>& fields) {
+    fields.Add("DataRaceEvent", &RaceEventInstaller::_data);
+}
 
 void RaceEventInstaller::InstallBindings(Container& container) {
     container.BindService<RaceEventManager>();

@@ -13,29 +13,44 @@ namespace race {
 namespace {
 
 constexpr int kPodiumPlaces = 3;
+constexpr int kNoPlace = -1;
 constexpr float kTickSeconds = 1;
 
 }  // namespace
 
 void RaceEventManager::SaveRoundInfo::Describe(Fields<SaveRoundInfo>& fields) {
     fields.Add("StartTime", &SaveRoundInfo::StartTime)
-.Add("State", &SaveRoundInfo::State)
-.Add("StartLevel", &SaveRoundInfo::StartLevel)
-.Add("Round", &SaveRoundInfo::Round)
-.Add("IsPlayerJoin", &SaveRoundInfo::IsPlayerJoin)
-.Add("IsRewardTaken", &SaveRoundInfo::IsRewardTaken);
+        .Add("State", &SaveRoundInfo::State)
+        .Add("StartLevel", &SaveRoundInfo::StartLevel)
+        .Add("Round", &SaveRoundInfo::Round)
+        .Add("IsPlayerJoin", &SaveRoundInfo::IsPlayerJoin)
+        .Add("IsRewardTaken", &SaveRoundInfo::IsRewardTaken);
 }
 
-RaceEventManager::RaceEventManager(Ref<SignalBus> signal, Ref<DataRaceEvent> data, Ref<Corvane::SaveManager> saveManager,
-                     Ref<SkipItsManager> skipItsManager, Ref<Corvane::CurrencyManager> currencyManager)
-    : _signal(signal), _data(data), _saveManager(saveManager), _skipItsManager(skipItsManager), _currencyManager(currencyManager) {
+RaceEventManager::RaceEventManager(Ref<SignalBus> signal, Ref<DataRaceEvent> data,
+                                   Ref<Corvane::SaveManager> saveManager, Ref<SkipItsManager> skipItsManager,
+                                   Ref<Corvane::CurrencyManager> currencyManager)
+    : _signal(signal),
+      _data(data),
+      _saveManager(saveManager),
+      _skipItsManager(skipItsManager),
+      _currencyManager(currencyManager) {
     loadRound();
+}
+
+void RaceEventManager::Initialize() {
+    _data->Users.front().Order = _saveManager->Load(DataRaceEvent::KEY_UNCLAIMED_PLACE, kNoPlace);
+    TakeRoundReward();
 }
 
 RaceEventManager::ESessionResult RaceEventManager::TryStart() {
     loadRound();
     if (CurrSavedRound.State == SaveRoundInfo::kIdle && IsRoundReadyToStart()) {
-        CurrSavedRound = {.StartTime = clocks::Now(), .State = SaveRoundInfo::kRunning, .StartLevel = level(), .Round = CurrSavedRound.Round + 1};
+        CurrSavedRound = {.StartTime = clocks::Now(),
+                          .State = SaveRoundInfo::kRunning,
+                          .StartLevel = level(),
+                          .Round = CurrSavedRound.Round + 1};
+        _saveManager->Save(DataRaceEvent::KEY_UNCLAIMED_PLACE, kNoPlace);
     }
     generateToplist();
     const ESessionResult result = advanceRound();
@@ -53,6 +68,7 @@ RaceEventManager::ESessionResult RaceEventManager::advanceRound() {
     StopCountdown();
     CurrSavedRound.State = SaveRoundInfo::kIdle;
     _saveManager->Save(DataRaceEvent::KEY_START_NEXT_ROUND_LEVEL, level() + _data->NextRoundAfterLevel);
+    if (GetPlayerRewardResult()) _saveManager->Save(DataRaceEvent::KEY_UNCLAIMED_PLACE, PlayerOrder());
     return ESessionResult::COMPLETED;
 }
 
@@ -63,8 +79,10 @@ void RaceEventManager::generateToplist() {
     const int count = static_cast<int>(orders.size());
 
     const auto scripted = std::ranges::find(orders, completed, &DataToplist::OrderInfo::LevelCount);
-    const int playerPlace = scripted != orders.end() ? static_cast<int>(scripted - orders.begin()) : chance::Int(0, count - 1);
-    for (int place = 0; place < count; ++place) orders[place].userId = _data->Users[place == playerPlace ? 0 : place + 1].Id;
+    const int playerPlace =
+        scripted != orders.end() ? static_cast<int>(scripted - orders.begin()) : chance::Int(0, count - 1);
+    for (int place = 0; place < count; ++place)
+        orders[place].userId = _data->Users[place == playerPlace ? 0 : place + 1].Id;
     _data->Users.front().Order = playerPlace;
     logging::Verbose("Player.order -> {}", playerPlace);
 }
@@ -81,20 +99,25 @@ bool RaceEventManager::IsRoundReadyToStart() const {
     return level() >= _saveManager->Load(DataRaceEvent::KEY_START_NEXT_ROUND_LEVEL, _data->NextRoundAfterLevel);
 }
 
-int RaceEventManager::GetCompletedLevelCount() const { return CurrSavedRound.Round < 0 ? 0 : level() - CurrSavedRound.StartLevel; }
+int RaceEventManager::GetCompletedLevelCount() const {
+    return CurrSavedRound.Round < 0 ? 0 : level() - CurrSavedRound.StartLevel;
+}
 
 double RaceEventManager::GetRemainTime() const {
     return (CurrSavedRound.StartTime.AddHours(_data->EventDurationHours) - clocks::Now()).TotalSeconds();
 }
 
-bool RaceEventManager::IsPlayerOnPodium() const { return PlayerOrder() >= 0 && PlayerOrder() < kPodiumPlaces; }
+bool RaceEventManager::IsPlayerOnPodium() const {
+    return PlayerOrder() >= 0 && PlayerOrder() < kPodiumPlaces;
+}
 
 const DataToplist::OrderInfo* RaceEventManager::GetOrder(int place) const {
     return place >= 0 && place < std::ssize(currentToplist.Orders) ? &currentToplist.Orders[place] : nullptr;
 }
 
 const DataRaceEvent::RewardInfo* RaceEventManager::GetPlayerRewardResult() const {
-    return IsPlayerOnPodium() && PlayerOrder() < std::ssize(GetRoundRewards()) ? &GetRoundRewards()[PlayerOrder()] : nullptr;
+    return IsPlayerOnPodium() && PlayerOrder() < std::ssize(GetRoundRewards()) ? &GetRoundRewards()[PlayerOrder()]
+                                                                               : nullptr;
 }
 
 bool RaceEventManager::TakeRoundReward() {
@@ -103,6 +126,7 @@ bool RaceEventManager::TakeRoundReward() {
     RewardAmount{reward->Resource->Type, reward->Value}.Grant(*_currencyManager, *_skipItsManager);
     CurrSavedRound.IsRewardTaken = true;
     saveRound();
+    _saveManager->Save(DataRaceEvent::KEY_UNCLAIMED_PLACE, kNoPlace);
     return true;
 }
 
@@ -111,10 +135,16 @@ void RaceEventManager::SetPlayerJoinToRound() {
     saveRound();
 }
 
-int RaceEventManager::level() const { return _levelManager->GetEndlessLevelIndex(); }
+int RaceEventManager::level() const {
+    return _levelManager->GetEndlessLevelIndex();
+}
 
-void RaceEventManager::loadRound() { CurrSavedRound = _saveManager->Load<SaveRoundInfo>(DataRaceEvent::KEY_ROUND_INFO); }
+void RaceEventManager::loadRound() {
+    CurrSavedRound = _saveManager->Load<SaveRoundInfo>(DataRaceEvent::KEY_ROUND_INFO);
+}
 
-void RaceEventManager::saveRound() { _saveManager->Save(DataRaceEvent::KEY_ROUND_INFO, CurrSavedRound); }
+void RaceEventManager::saveRound() {
+    _saveManager->Save(DataRaceEvent::KEY_ROUND_INFO, CurrSavedRound);
+}
 
 }  // namespace race

@@ -43,6 +43,8 @@ public:
     RaceEventManager(Ref<SignalBus> signal, Ref<DataRaceEvent> data, Ref<Corvane::SaveManager> saveManager,
                      Ref<SkipItsManager> skipItsManager, Ref<Corvane::CurrencyManager> currencyManager);
     void SetLevelManager(Ref<Corvane::LevelManager> levelManager) { _levelManager = levelManager; }
+    /// Pays a prize that was still waiting for its claim when the app closed.
+    void Initialize() override;
 
     /// Starts a round that is due and ends one that is over. COMPLETED comes once for each round.
     ESessionResult TryStart();
@@ -62,7 +64,9 @@ public:
     /// Null beyond the list.
     const DataToplist::OrderInfo* GetOrder(int place) const;
 
-    const std::vector<DataRaceEvent::RewardInfo>& GetRoundRewards() const { return _data->GetRewards(CurrSavedRound.Round); }
+    const std::vector<DataRaceEvent::RewardInfo>& GetRoundRewards() const {
+        return _data->GetRewards(CurrSavedRound.Round);
+    }
     const DataRaceEvent::RewardInfo& GetFirstReward() const { return GetRoundRewards().front(); }
     /// Null for a place without a prize.
     const DataRaceEvent::RewardInfo* GetPlayerRewardResult() const;

@@ -24,31 +24,32 @@ void UISubPanel::Describe(Fields<UISubPanel>& fields) {
 
 void UIRaceEvent::Describe(Fields<UIRaceEvent>& fields) {
     fields.Add("_subPanels", &UIRaceEvent::_subPanels)
-.Add("_buttonClose", &UIRaceEvent::_buttonClose)
-.Add("_toplistItems", &UIRaceEvent::_toplistItems)
-.Add("_textRemainTime", &UIRaceEvent::_textRemainTime)
-.Add("_buttonJoin", &UIRaceEvent::_buttonJoin)
-.Add("_buttonNoThanks", &UIRaceEvent::_buttonNoThanks)
-.Add("_imageJoinReward", &UIRaceEvent::_imageJoinReward)
-.Add("_textJoinReward", &UIRaceEvent::_textJoinReward)
-.Add("_textJoinRemainTime", &UIRaceEvent::_textJoinRemainTime)
-.Add("_buttonSuccClaim", &UIRaceEvent::_buttonSuccClaim)
-.Add("_imageSuccReward", &UIRaceEvent::_imageSuccReward)
-.Add("_textSuccReward", &UIRaceEvent::_textSuccReward)
-.Add("_textSuccPlayerOrder", &UIRaceEvent::_textSuccPlayerOrder)
-.Add("_vfxCollect", &UIRaceEvent::_vfxCollect)
-.Add("_vfxTargetMoney", &UIRaceEvent::_vfxTargetMoney)
-.Add("_vfxTargetSkipIts", &UIRaceEvent::_vfxTargetSkipIts)
-.Add("_vfxPrefabMoney", &UIRaceEvent::_vfxPrefabMoney)
-.Add("_vfxPrefabSkipIts", &UIRaceEvent::_vfxPrefabSkipIts)
-.Add("_buttonFailContinue", &UIRaceEvent::_buttonFailContinue)
-.Add("_textFailPlayerOrder", &UIRaceEvent::_textFailPlayerOrder);
+        .Add("_buttonClose", &UIRaceEvent::_buttonClose)
+        .Add("_toplistItems", &UIRaceEvent::_toplistItems)
+        .Add("_textRemainTime", &UIRaceEvent::_textRemainTime)
+        .Add("_buttonJoin", &UIRaceEvent::_buttonJoin)
+        .Add("_buttonNoThanks", &UIRaceEvent::_buttonNoThanks)
+        .Add("_imageJoinReward", &UIRaceEvent::_imageJoinReward)
+        .Add("_textJoinReward", &UIRaceEvent::_textJoinReward)
+        .Add("_textJoinRemainTime", &UIRaceEvent::_textJoinRemainTime)
+        .Add("_buttonSuccClaim", &UIRaceEvent::_buttonSuccClaim)
+        .Add("_imageSuccReward", &UIRaceEvent::_imageSuccReward)
+        .Add("_textSuccReward", &UIRaceEvent::_textSuccReward)
+        .Add("_textSuccPlayerOrder", &UIRaceEvent::_textSuccPlayerOrder)
+        .Add("_vfxCollect", &UIRaceEvent::_vfxCollect)
+        .Add("_vfxTargetMoney", &UIRaceEvent::_vfxTargetMoney)
+        .Add("_vfxTargetSkipIts", &UIRaceEvent::_vfxTargetSkipIts)
+        .Add("_vfxPrefabMoney", &UIRaceEvent::_vfxPrefabMoney)
+        .Add("_vfxPrefabSkipIts", &UIRaceEvent::_vfxPrefabSkipIts)
+        .Add("_buttonFailContinue", &UIRaceEvent::_buttonFailContinue)
+        .Add("_textFailPlayerOrder", &UIRaceEvent::_textFailPlayerOrder);
 }
 
 void UIRaceEvent::Construct(Ref<SignalBus> signal, Ref<RaceEventManager> manager, Ref<DataRaceEvent> data) {
     _manager = manager;
     _data = data;
-    signal->Subscribe<EventCountdownUpdate>(this, [this](const EventCountdownUpdate& update) { showCountDown(update.timeSpan); });
+    signal->Subscribe<EventCountdownUpdate>(
+        this, [this](const EventCountdownUpdate& update) { showCountDown(update.timeSpan); });
     hideAllSubs();
 }
 
@@ -61,7 +62,9 @@ void UIRaceEvent::OnInit() {
     defaultTextRemainText = _textRemainTime->Text();
 }
 
-bool UIRaceEvent::IsReady() const { return _manager->IsRoundReadyToStart(); }
+bool UIRaceEvent::IsReady() const {
+    return _manager->IsRoundReadyToStart();
+}
 
 void UIRaceEvent::ShowPanel(bool fromClickButton, std::function<void()> onHide) {
     using enum RaceEventManager::ESessionResult;
@@ -98,6 +101,8 @@ void UIRaceEvent::OpenSub(ESubPanelId id) {
     currSub = found != _subPanels.end() ? *found : nullptr;
     if (!currSub) return;
     currSub->Show();
+    // A round's result shows only once, so the one way past a prize is to claim it.
+    _buttonClose->Object().SetActive(id != ESubPanelId::END_SUCC || !_manager->GetPlayerRewardResult());
     showCountDown(_manager->TimeLeft());
     OnSubOpened(id);
 }
@@ -155,7 +160,8 @@ void UIRaceEvent::onClaimClicked() {
     if (!_manager->TakeRoundReward()) return;
     if (_vfxCollect) {
         const bool isSkipIts = _manager->GetPlayerRewardResult()->Resource->Type == RewardType::SkipIts;
-        _vfxCollect->Aim(isSkipIts ? _vfxPrefabSkipIts : _vfxPrefabMoney, isSkipIts ? _vfxTargetSkipIts : _vfxTargetMoney);
+        _vfxCollect->Aim(isSkipIts ? _vfxPrefabSkipIts : _vfxPrefabMoney,
+                         isSkipIts ? _vfxTargetSkipIts : _vfxTargetMoney);
         _vfxCollect->PlayAnimation();
     }
     Hide(kSecondsAfterClaim);

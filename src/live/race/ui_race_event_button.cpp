@@ -12,8 +12,8 @@ namespace race {
 
 void UIRaceEventButton::Describe(Fields<UIRaceEventButton>& fields) {
     fields.Add("_button", &UIRaceEventButton::_button)
-.Add("_textPlayerOrder", &UIRaceEventButton::_textPlayerOrder)
-.Add("_hideWhenStartGame", &UIRaceEventButton::_hideWhenStartGame);
+        .Add("_textPlayerOrder", &UIRaceEventButton::_textPlayerOrder)
+        .Add("_hideWhenStartGame", &UIRaceEventButton::_hideWhenStartGame);
 }
 
 void UIRaceEventButton::Construct(Ref<SignalBus> signal, Ref<RaceEventManager> manager, Ref<UIRaceEvent> ui) {

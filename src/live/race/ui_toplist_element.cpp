@@ -17,11 +17,11 @@ constexpr float kRunDelay = 0.1f;
 
 void UIToplistElement::Describe(Fields<UIToplistElement>& fields) {
     fields.Add("_textLevel", &UIToplistElement::_textLevel)
-.Add("_imageAvatar", &UIToplistElement::_imageAvatar)
-.Add("_imageProgressFill", &UIToplistElement::_imageProgressFill)
-.Add("_iamgeReward", &UIToplistElement::_iamgeReward)
-.Add("_isPlayerIcon", &UIToplistElement::_isPlayerIcon)
-.Add("_iamgeRewardValue", &UIToplistElement::_iamgeRewardValue);
+        .Add("_imageAvatar", &UIToplistElement::_imageAvatar)
+        .Add("_imageProgressFill", &UIToplistElement::_imageProgressFill)
+        .Add("_iamgeReward", &UIToplistElement::_iamgeReward)
+        .Add("_isPlayerIcon", &UIToplistElement::_isPlayerIcon)
+        .Add("_iamgeRewardValue", &UIToplistElement::_iamgeRewardValue);
 }
 
 void UIToplistElement::Construct(Ref<DataRaceEvent> data) {
@@ -34,7 +34,9 @@ void UIToplistElement::ShowLevel(int level, int maxLevel, float animDelay) {
     tween::Kill(this);
     setProgress(0);
     const float progress = Clamp01(static_cast<float>(level) / maxLevel);
-    tween::Value(this, 0.f, progress, kRunSeconds, [this](float ratio) { setProgress(ratio); }).Ease(Ease::InOutQuad).Delay(animDelay + kRunDelay);
+    tween::Value(this, 0.f, progress, kRunSeconds, [this](float ratio) { setProgress(ratio); })
+        .Ease(Ease::InOutQuad)
+        .Delay(animDelay + kRunDelay);
 }
 
 void UIToplistElement::setProgress(float ratio) {
@@ -54,6 +56,8 @@ void UIToplistElement::ShowReward(const Sprite& sprite, int value) {
     _iamgeRewardValue->SetText(std::to_string(value));
 }
 
-void UIToplistElement::HideReward() { _iamgeReward->Object().SetActive(false); }
+void UIToplistElement::HideReward() {
+    _iamgeReward->Object().SetActive(false);
+}
 
 }  // namespace race
