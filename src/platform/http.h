@@ -11,7 +11,7 @@
 namespace http {
 
 struct Request {
-    /// http or https.
+    /// http or https. A redirection is followed only to https, and http never goes through a proxy.
     std::string Url;
     /// With a body the request is a POST, and redirections are not followed.
     std::optional<std::string> Body;

@@ -65,7 +65,7 @@ private:
 };
 
 TEST_F(HttpTest, GivesTheReplyWhateverItsStatus) {
-    EXPECT_EQ(Finish(http::Get(Url("/moved?to=/hello"))).Body, "hello");
+    EXPECT_EQ(Finish(http::Get(Url("/hello"))).Body, "hello");
     EXPECT_EQ(Finish(http::PostJson(Url("/echo"), R"({"text":"é"})")).Body, R"(application/json{"text":"é"})");
 
     const http::Response missing = Finish(http::Get(Url("/missing")));
@@ -79,6 +79,7 @@ TEST_F(HttpTest, AFailureGivesAReasonWithoutTheAddress) {
                                       {.Url = Url("/hello"), .SizeLimit = 4},
                                       {.Url = "file:///etc/passwd"},
                                       {.Url = Url("/moved?to=file:///etc/passwd")},
+                                      {.Url = Url("/moved?to=/hello")},
                                       {.Url = "http://127.0.0.1:1/"},
                                       {.Url = ""}};
     for (const http::Request& request : requests) {

@@ -58,6 +58,8 @@ void Transfer::configure(void* request) {
     set(CURLOPT_URL, _request.Url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_DEFAULT_PROTOCOL, "https");
+    // Plain HTTP is meant for this machine, and a proxy would carry it elsewhere in the clear.
+    if (_request.Url.starts_with("http://")) set(CURLOPT_PROXY, "");
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_request.TimeLimitSeconds * 1000)));
@@ -72,7 +74,7 @@ void Transfer::configure(void* request) {
     } else {
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, _request.Url.starts_with("http://") ? "http,https" : "https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
     }
 }
 
