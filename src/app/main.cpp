@@ -19,10 +19,8 @@ int play(const CommandLine& line) {
     const std::filesystem::path content = launch::ContentFolder(line.ContentFolder);
     const std::filesystem::path data = launch::DataFolder(line.DataFolder);
     Window window(line.Size);
-    Engine engine({.ContentFolders = {content},
-                   .DataFolder = data,
-                   .Seed = std::random_device()(),
-                   .IsDev = line.IsDev});
+    Engine engine(
+        {.ContentFolders = {content}, .DataFolder = data, .Seed = std::random_device()(), .IsDev = line.IsDev});
     stores::Open();
     ProvideSharedSeams();
     ProvideDesktopDevice(engine);

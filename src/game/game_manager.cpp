@@ -1,8 +1,11 @@
 #include "game/game_manager.h"
 
+#include "common/extensions/value_extensions.h"
 #include "common/signals/reward_signals.h"
 #include "framework/save/currency_manager.h"
 #include "framework/sound/game_sounds.h"
+#include "framework/upgrades/upgrade_button.h"
+#include "framework/upgrades/upgrade_manager.h"
 #include "game/character/player_char.h"
 #include "game/data/data_capacity.h"
 #include "game/data/data_game.h"
@@ -10,14 +13,11 @@
 #include "game/elements/money_stack.h"
 #include "game/player/player.h"
 #include "game/ropes/ropes.h"
+#include "live/offers/reward_offer_data.h"
 #include "platform/logging.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
 #include "runner/camera/camera_manager.h"
-#include "framework/upgrades/upgrade_button.h"
-#include "framework/upgrades/upgrade_manager.h"
-#include "live/offers/reward_offer_data.h"
-#include "common/extensions/value_extensions.h"
 
 namespace game {
 
@@ -108,7 +108,8 @@ void GameManager::onMoneyResourceChanged(const OnMoneyResourceChanged& money) {
 
 void GameManager::onRewardRopePopup(const OnRopeOfferActivatedSignal& offer) {
     logging::Verbose("onRewardRopePopup ");
-    if (offer.LevelData) signal->Fire(OnAdditionalRopeActivatedSignal{FloatExtension::FloorToInt(offer.LevelData->Value)});
+    if (offer.LevelData)
+        signal->Fire(OnAdditionalRopeActivatedSignal{FloatExtension::FloorToInt(offer.LevelData->Value)});
 }
 
 void GameManager::onRewardRopeAmount(int amount) {

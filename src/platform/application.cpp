@@ -12,11 +12,21 @@ struct QuitRequest {
 
 }  // namespace
 
-const std::string& BundleId() { return EngineSettings::Current().BundleId; }
-std::string_view ProductName() { return WHIRLCORD_NAME; }
-std::string_view Version() { return WHIRLCORD_VERSION; }
+const std::string& BundleId() {
+    return EngineSettings::Current().BundleId;
+}
+std::string_view ProductName() {
+    return WHIRLCORD_NAME;
+}
+std::string_view Version() {
+    return WHIRLCORD_VERSION;
+}
 
-void Quit() { AppState<QuitRequest>().IsMade = true; }
-bool IsQuitting() { return AppState<QuitRequest>().IsMade; }
+void Quit() {
+    AppState<QuitRequest>().IsMade = true;
+}
+bool IsQuitting() {
+    return AppState<QuitRequest>().IsMade;
+}
 
 }  // namespace application

@@ -30,9 +30,17 @@ Dice& Game();
 Dice& Cosmetic();
 void Seed(uint64_t seed);
 
-inline float Value() { return Game().Value(); }
-inline float Between(float a, float b) { return Game().Between(a, b); }
-inline int Int(int lowest, int end) { return Game().Int(lowest, end); }
-inline Vec3 InsideSphere() { return Game().InsideSphere(); }
+inline float Value() {
+    return Game().Value();
+}
+inline float Between(float a, float b) {
+    return Game().Between(a, b);
+}
+inline int Int(int lowest, int end) {
+    return Game().Int(lowest, end);
+}
+inline Vec3 InsideSphere() {
+    return Game().InsideSphere();
+}
 
 }  // namespace chance

@@ -75,7 +75,8 @@ public:
     template <class Owner, class Handler>
     void Add(Owner* owner, Handler handler) {
         _listeners.Add(*owner, detail::KeyOf(handler), [owner, handler](const void* payload) mutable {
-            std::apply([&](auto&... args) { detail::CallHandler(owner, handler, args...); }, *static_cast<const Payload*>(payload));
+            std::apply([&](auto&... args) { detail::CallHandler(owner, handler, args...); },
+                       *static_cast<const Payload*>(payload));
         });
     }
 
@@ -100,7 +101,8 @@ private:
 
     template <class... Values>
     static Node argumentFor(const Values&... values) {
-        if constexpr (sizeof...(Values) == 1 && (std::is_convertible_v<Values, Node> && ...) && !(std::is_pointer_v<Values> || ...)) {
+        if constexpr (sizeof...(Values) == 1 && (std::is_convertible_v<Values, Node> && ...) &&
+                      !(std::is_pointer_v<Values> || ...)) {
             return Node(values...);
         } else {
             return {};

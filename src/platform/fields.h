@@ -153,7 +153,8 @@ public:
     /// Makes it a content error when `holds(const T&)` is false once the fields are read.
     template <class Predicate>
     Fields& Require(Predicate holds, const char* problem) {
-        _list.Rules.push_back({[holds](const void* object) { return bool(holds(*static_cast<const T*>(object))); }, problem});
+        _list.Rules.push_back(
+            {[holds](const void* object) { return bool(holds(*static_cast<const T*>(object))); }, problem});
         return *this;
     }
 
@@ -162,7 +163,9 @@ private:
 };
 
 template <class T>
-concept DescribesItself = requires(Fields<T>& fields) { T::Describe(fields); };
+concept DescribesItself = requires(Fields<T>& fields) {
+    T::Describe(fields);
+};
 
 template <class T>
 const FieldList& FieldsOf() {

@@ -75,11 +75,12 @@ struct Culture {
     const icu::number::LocalizedNumberFormatter& Numbers(NumberForm form) {
         const auto [entry, isNew] = _numbers.try_emplace(form);
         if (isNew) {
-            entry->second = icu::number::NumberFormatter::withLocale(Locale)
-                                .precision(icu::number::Precision::minMaxFraction(form.FewestDecimals, form.MostDecimals))
-                                .roundingMode(UNUM_ROUND_HALFUP)
-                                .sign(UNUM_SIGN_NEGATIVE)
-                                .grouping(form.Grouping);
+            entry->second =
+                icu::number::NumberFormatter::withLocale(Locale)
+                    .precision(icu::number::Precision::minMaxFraction(form.FewestDecimals, form.MostDecimals))
+                    .roundingMode(UNUM_ROUND_HALFUP)
+                    .sign(UNUM_SIGN_NEGATIVE)
+                    .grouping(form.Grouping);
         }
         return entry->second;
     }
@@ -144,13 +145,21 @@ std::string OfDevice() {
     return icu::Locale::getDefault().getName();
 }
 
-std::string Fixed(double value, int decimals) { return format(value, {decimals, decimals}); }
+std::string Fixed(double value, int decimals) {
+    return format(value, {decimals, decimals});
+}
 
-std::string Trimmed(double value, int decimals) { return format(value, {.MostDecimals = decimals}); }
+std::string Trimmed(double value, int decimals) {
+    return format(value, {.MostDecimals = decimals});
+}
 
-std::string Grouped(double value) { return format(value, {.Grouping = UNUM_GROUPING_ON_ALIGNED}); }
+std::string Grouped(double value) {
+    return format(value, {.Grouping = UNUM_GROUPING_ON_ALIGNED});
+}
 
-std::string Shortest(double value) { return format(value, {.MostDecimals = kAllDecimals}); }
+std::string Shortest(double value) {
+    return format(value, {.MostDecimals = kAllDecimals});
+}
 
 std::string Shortest(float value) {
     // Through its digits: widened as it is, 0.1f would show as 0.10000000149011612.
@@ -163,9 +172,13 @@ std::optional<double> ParseNumber(std::string_view text) {
     return readPlainNumber(toUtf8(fromUtf8(text).trim().findAndReplace(separator, u".")));
 }
 
-std::string DateText(DateTime date) { return format(date, culture().Dates()); }
+std::string DateText(DateTime date) {
+    return format(date, culture().Dates());
+}
 
-std::string MonthAndDay(DateTime date) { return format(date, *culture().MakeDateForm(u"MMMMd")); }
+std::string MonthAndDay(DateTime date) {
+    return format(date, *culture().MakeDateForm(u"MMMMd"));
+}
 
 std::string MonthName(int month) {
     using Names = icu::DateFormatSymbols;

@@ -73,8 +73,8 @@ public:
     /// Points at a part or an interface of the object that `life` belongs to.
     Ref(T* target, Lifetime life) : _target(target), _life(std::move(life)) {}
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : _target(other.Get()), _life(other.Life()) {}
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other)
+        : _target(other.Get()), _life(other.Life()) {}
 
     T* Get() const { return _life.IsAlive() ? _target : nullptr; }
     T* operator->() const {

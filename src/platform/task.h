@@ -113,7 +113,8 @@ public:
     T await_resume() const { return std::move(**_result); }
 
 private:
-    TaskOf(std::shared_ptr<detail::TaskState> state, Result result) : TaskHandle(std::move(state)), _result(std::move(result)) {}
+    TaskOf(std::shared_ptr<detail::TaskState> state, Result result)
+        : TaskHandle(std::move(state)), _result(std::move(result)) {}
 
     Result _result;
 };

@@ -37,7 +37,8 @@ protected:
 
     /// Sends something worth `amount` down the conveyor, and waits until the stretch has taken it.
     void Feed(const MiniGameSub& stretch, float amount) {
-        const Ref<SceneObject> load = Place("layer: Element\ncomponents: {game::CollectObject: {}, SphereCollider: {}}", 0);
+        const Ref<SceneObject> load =
+            Place("layer: Element\ncomponents: {game::CollectObject: {}, SphereCollider: {}}", 0);
         load->SetPosition(Tuning()->Conveyor.Center + kForward * (stretch.Object().Position().z - 4));
         load->GetComponent<CollectObject>()->Amount = amount;
         load->GetComponent<CollectObject>()->SetType(ECollectType::CONVEYOR);
@@ -56,7 +57,8 @@ protected:
 
 TEST_F(ElementsTest, CatchingStretchMakesRopesUpToItsCapAndTheRunnerGetsThem) {
     OpenMenu();
-    const auto stretch = PlaceElement<MiniGameSub>("elements/catching_stretch", "CollectCountPerCapacity: 10, MaxCapacity: 4", 8);
+    const auto stretch =
+        PlaceElement<MiniGameSub>("elements/catching_stretch", "CollectCountPerCapacity: 10, MaxCapacity: 4", 8);
     const struct {
         float Amount;
         int Ropes;
@@ -87,7 +89,9 @@ TEST_F(ElementsTest, ProgressGateShowsTheStepThatItIsIn) {
     const auto shownAfter = [&](GateMerge& shot, float power) {
         shot.HitFromBullet(power, nullptr, {});
         Game().Wait(1);
-        const auto text = [&](const char* name) { return shot.Object().FindDescendant(name)->GetComponent<Label>()->Text(); };
+        const auto text = [&](const char* name) {
+            return shot.Object().FindDescendant(name)->GetComponent<Label>()->Text();
+        };
         const float ratio = shot.Object().GetComponentInChildren<quelbo::runner::ProgressBar>()->Ratio();
         return fmt::format("{} {:.2f} {}", text("From"), ratio, text("To"));
     };
@@ -185,7 +189,8 @@ TEST_F(ElementsTest, MoneyStackShowsItemsForItsValue) {
 
 TEST_F(ElementsTest, MoneyGridFillsRowsThenTurnedLayers) {
     OpenMenu();
-    const auto stack = PlaceElement<MoneyStack>("money/stack", "GridSize: [3, 1, 2], moneySize: [1, 0.5, 2], _rotateOFfsetPerYGrid: [0, 30, 0]", 8);
+    const auto stack = PlaceElement<MoneyStack>(
+        "money/stack", "GridSize: [3, 1, 2], moneySize: [1, 0.5, 2], _rotateOFfsetPerYGrid: [0, 30, 0]", 8);
     stack->AddValue(7);
     Game().Wait(0.5f);
     const auto offset = [&](int i) { return stack->moneys.at(i)->Object().Position() - stack->Object().Position(); };
@@ -246,10 +251,12 @@ TEST_F(ElementsTest, RecordsCarryTheirOwnSettingsThroughAFile) {
         kinds.Read(ParseJson(ToJson(kinds.Write(*record))))->Load(Resolve<LevelLoaderPrefabSettings>(), level);
         return level->GetComponentInChildren<T>();
     };
-    const auto pad = rebuilt(PlaceElement<Jumper>("jumpers/toadstool", "JumpDistance: 1, JumpPower: 2, JumpDuration: 3", 8));
+    const auto pad =
+        rebuilt(PlaceElement<Jumper>("jumpers/toadstool", "JumpDistance: 1, JumpPower: 2, JumpDuration: 3", 8));
     EXPECT_EQ(Vec3(pad->JumpDistance, pad->JumpPower, pad->JumpDuration), Vec3(1, 2, 3));
     EXPECT_EQ(pad->LevelObjectType, LevelObjectTypes::Jumper3);
-    const auto stretch = rebuilt(PlaceElement<MiniGameSub>("elements/catching_stretch", "MaxCapacity: 5, CollectCountPerCapacity: 7", 16));
+    const auto stretch = rebuilt(
+        PlaceElement<MiniGameSub>("elements/catching_stretch", "MaxCapacity: 5, CollectCountPerCapacity: 7", 16));
     EXPECT_EQ(stretch->MaxCapacity, 5);
     EXPECT_EQ(stretch->CollectCountPerCapacity, 7);
 }
@@ -259,7 +266,8 @@ TEST_F(ElementsTest, KilledElementTopples) {
     const Ref<SceneObject> foe = Place(R"(
 components:
   quelbo::runner::LevelElement: {DontHideWhenDestroySelf: true}
-  game::KilledAnim: {TwRotateOffet: [60, 0, 0], TwPosOffet: [0, 0, 2], TwDuration: 0.3})", 8);
+  game::KilledAnim: {TwRotateOffet: [60, 0, 0], TwPosOffet: [0, 0, 2], TwDuration: 0.3})",
+                                       8);
     NextLevel();
     const Vec3 start = foe->Position();
     foe->GetComponent<quelbo::runner::LevelElement>()->DestroySelf();

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "common/signals/mission_signals.h"
 #include "common/signals/level_signals.h"
+#include "common/signals/mission_signals.h"
 #include "game/data/player_swipe_data.h"
 #include "platform/input.h"
 #include "run_test.h"

@@ -18,7 +18,8 @@ children:
   - {name: B}
   - {name: F, components: {game::ShowByLevelRange: {StartLevel: 3}}}
   - {name: R, components: {game::ShowByLevelRange: {StartLevel: 2, EndLevel: 3}}}
-  - {name: N, components: {game::ShowByLevelRange: {StartLevel: 3, DontShowHideObject: true}}})", 500);
+  - {name: N, components: {game::ShowByLevelRange: {StartLevel: 3, DontShowHideObject: true}}})",
+                                        500);
     for (const char* expected : {"BR", "AFR", "AF"}) {
         StartRun();
         NextLevel();
@@ -47,7 +48,8 @@ TEST_F(PresentationTest, AnObjectCanSitOutCalendarLevelsOrTheEndOfARun) {
 TEST_F(PresentationTest, ALateObjectComesAtItsOwnSizeWithOrWithoutAnimation) {
     OpenMenu();
     for (const std::string isAnimated : {"true", "false"}) {
-        const auto late = Place("{scale: 2, components: {game::LateShown: {Delay: 1, EnableStartAnim: " + isAnimated + "}}}", 5);
+        const auto late =
+            Place("{scale: 2, components: {game::LateShown: {Delay: 1, EnableStartAnim: " + isAnimated + "}}}", 5);
         Game().Wait(0.9);
         EXPECT_EQ(late->LocalScale(), Vec3(0));
         Game().Wait(0.6);
@@ -60,7 +62,8 @@ TEST_F(PresentationTest, AFlashAlternatesAndEndsOnTheOwnMaterials) {
     const auto flash = Place(R"(
 components:
   Mesh: {shape: box, material: {color: white}}
-  game::FxHighlight: {RenderObject: ., RandomRanges: [1, 1], Colors: [{color: red}, {color: green}, {color: blue}]})", 5)
+  game::FxHighlight: {RenderObject: ., RandomRanges: [1, 1], Colors: [{color: red}, {color: green}, {color: blue}]})",
+                             5)
                            ->GetComponent<game::FxHighlight>();
     const Ref<Material> own = flash->RenderObject->Materials()[0];
     flash->Play(4.5f);

@@ -60,7 +60,11 @@ TEST_F(CalendarTest, TheGridStartsOnTheRightWeekdayAndWrapsWithinTheYear) {
         const char* Title;
         size_t Blanks;
         int Days;
-    } months[] = {{"January 2032", 4, 31}, {"February 2032", 0, 29}, {"March 2032", 1, 31}, {"April 2032", 4, 30}, {"May 2032", 6, 31}};
+    } months[] = {{"January 2032", 4, 31},
+                  {"February 2032", 0, 29},
+                  {"March 2032", 1, 31},
+                  {"April 2032", 4, 30},
+                  {"May 2032", 6, 31}};
     for (const auto& month : months) {
         Run("tap NextMonth\nwait 0.1");
         std::vector<std::string> expected(month.Blanks);
@@ -120,8 +124,9 @@ TEST_F(CalendarTest, CountingMissionsFollowTheirOwnSignalsAndTickOnce) {
     Fire<WatermelonExplodedSignal>();
     Fire(MoneyCollectedSignal{500});
     Fire(MoneyCollectedSignal{120});
-    EXPECT_THAT(Labels(), IsSupersetOf({"Stickman Bind: 1/2", "Collect Ropes: 3/3", "Merge Ropes: 1/1", "Watermelons Exploded: 1/1",
-                                        "Gates Maxed Out: 0/0", "Collect Money: 620/500", "Objectives (4/6)"}));
+    EXPECT_THAT(Labels(), IsSupersetOf({"Stickman Bind: 1/2", "Collect Ropes: 3/3", "Merge Ropes: 1/1",
+                                        "Watermelons Exploded: 1/1", "Gates Maxed Out: 0/0", "Collect Money: 620/500",
+                                        "Objectives (4/6)"}));
     EXPECT_EQ(Verdict(), CalendarGameState::Fail);
     Fire<StickmanBindSignal>();
     EXPECT_EQ(Verdict(), CalendarGameState::Win);

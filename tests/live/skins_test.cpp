@@ -79,7 +79,8 @@ children:
   - {name: A, components: {Label: {}}}
   - {name: B, components: {Label: {}}}
   - {name: C, components: {Label: {}}}
-  - {name: D, components: {Label: {}}})", 5);
+  - {name: D, components: {Label: {}}})",
+                                         5);
     ProgressiveReward worn;
     worn.FireRate = 2;
     worn.FireRange = 1;
@@ -92,7 +93,8 @@ children:
 
 TEST_F(SkinsTest, EachFinishSkinIsPresentedOnce) {
     OpenMenu();
-    for (const auto& [skin, pose, button] : {std::tuple{Finish_Skin_1, "knight", "Claim"}, {Finish_Skin_2, "wizard", "Close"}}) {
+    for (const auto& [skin, pose, button] :
+         {std::tuple{Finish_Skin_1, "knight", "Claim"}, {Finish_Skin_2, "wizard", "Close"}}) {
         Run("menu");
         EXPECT_TRUE(FindComponent<game::FinishReward>()->Object().FindDescendant(pose));
         CompleteRun(true);
@@ -113,7 +115,8 @@ components: {CharmHolder: {_charmList: [A, B], _charmBase: Base}}
 children:
   - {name: Base, active: false}
   - {name: A, active: false, components: {Charm: {_charmType: Skin1}}}
-  - {name: B, active: false, components: {Charm: {_charmType: Skin2}}})", 5);
+  - {name: B, active: false, components: {Charm: {_charmType: Skin2}}})",
+                                          5);
     const auto holder = object->GetComponent<CharmHolder>();
     const auto shown = [&] {
         std::string names;

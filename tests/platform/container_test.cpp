@@ -35,7 +35,9 @@ struct Person : Component {
 };
 
 struct Clerk : Person {
-    void Construct(Ref<Person> self, Optional<Unbound>) { calls.push_back(self.Get() == this ? "clerk injected" : "?"); }
+    void Construct(Ref<Person> self, Optional<Unbound>) {
+        calls.push_back(self.Get() == this ? "clerk injected" : "?");
+    }
     void OnCreate() override { calls.push_back("clerk created"); }
 };
 

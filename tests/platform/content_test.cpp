@@ -123,7 +123,8 @@ TEST_F(ContentTest, JsonRoundTripsAndRefusesWhatIsHostile) {
     EXPECT_EQ(ToJson(ParseJson(text)), text);
     EXPECT_EQ(ToJson(ToNode(0.1f)), "0.1");
     EXPECT_EQ(FromNode<Hinge>(ParseJson(R"({"Turns":2,"FromANewerVersion":1})")).Turns, 2);
-    for (const std::string& broken : {std::string(100'000, '['), std::string("1e999"), std::string("{\"a\":"), std::string()}) {
+    for (const std::string& broken :
+         {std::string(100'000, '['), std::string("1e999"), std::string("{\"a\":"), std::string()}) {
         EXPECT_THROW(ParseJson(broken), ContentError);
     }
     EXPECT_THROW(FromNode<float>(ParseJson("1e60")), ContentError);

@@ -53,7 +53,8 @@ protected:
     PhysicsTest() { Register<ContactWitness>(); }
 
     Ref<SceneObject> Put(const char* name, Vec3 at, const char* components) {
-        return Build(fmt::format("{{name: {}, at: [{}, {}, {}], components: {{{}}}}}", name, at.x, at.y, at.z, components));
+        return Build(
+            fmt::format("{{name: {}, at: [{}, {}, {}], components: {{{}}}}}", name, at.x, at.y, at.z, components));
     }
     Ref<SceneObject> PutFloor() { return Put("Floor", {0, -0.5f, 0}, "BoxCollider: {Size: [50, 1, 50]}"); }
     Ref<ContactWitness> Watch(const Ref<SceneObject>& object) { return object->AddComponent<ContactWitness>(); }
@@ -260,7 +261,8 @@ TEST_F(PhysicsTest, APileFallsTheSameWayInEveryRun) {
         PutFloor();
         std::vector<Ref<SceneObject>> pile;
         for (int i = 0; i < 12; ++i) {
-            pile.push_back(Put("Chunk", {0.3f * (i % 3), 1 + 1.1f * i, 0.2f * (i % 4)}, "BoxCollider: {}, RigidBody: {}"));
+            pile.push_back(
+                Put("Chunk", {0.3f * (i % 3), 1 + 1.1f * i, 0.2f * (i % 4)}, "BoxCollider: {}, RigidBody: {}"));
         }
         RunSeconds(4);
         std::vector<Vec3> places;

@@ -41,9 +41,10 @@ protected:
     std::string RegularLevel() {
         const Node state = Run("state");
         const auto shooter = Resolve<game::DataShooter>();
-        std::string text = fmt::format("rate {} {} range {} elements {} bullets {} ", shooter->GetFireRate(),
- Resolve<UpgradeDataChecker>()->ShooterObjectFireSpeed(), shooter->GetRange(),
-                                       FindComponents<quelbo::runner::LevelElement>().size(), FindComponents<game::Bullet>().size());
+        std::string text =
+            fmt::format("rate {} {} range {} elements {} bullets {} ", shooter->GetFireRate(),
+                        Resolve<UpgradeDataChecker>()->ShooterObjectFireSpeed(), shooter->GetRange(),
+                        FindComponents<quelbo::runner::LevelElement>().size(), FindComponents<game::Bullet>().size());
         for (const char* key : {"state", "level", "endless", "ropes", "runner"}) text += ToJson(state.At(key));
         return text;
     }

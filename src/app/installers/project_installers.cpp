@@ -1,9 +1,7 @@
 #include "app/installers/project_installers.h"
 
-#include "live/leaderboard/leaderboard_manager.h"
-#include "live/pets/pet_manager.h"
-#include "live/skins/progressive_reward_data.h"
 #include "app/installers/signals.h"
+#include "framework/evolve/evolve_data.h"
 #include "framework/facades/analytics_back_ends.h"
 #include "framework/facades/factories.h"
 #include "framework/facades/level_hooks.h"
@@ -18,8 +16,10 @@
 #include "live/battle_pass/battle_pass_key_manager.h"
 #include "live/battle_pass/battle_pass_manager.h"
 #include "live/battle_pass/battle_pass_reward_processor.h"
-#include "framework/evolve/evolve_data.h"
+#include "live/leaderboard/leaderboard_manager.h"
 #include "live/offers/rewarded_offer_settings.h"
+#include "live/pets/pet_manager.h"
+#include "live/skins/progressive_reward_data.h"
 
 namespace Corvane {
 

@@ -1,7 +1,7 @@
 #include "app/installers/scene_installers.h"
 
-#include "live/skins/progressive_reward_manager.h"
 #include "app/installers/signals.h"
+#include "framework/evolve/evolve_manager.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_prefab.h"
 #include "framework/levels/level_loader.h"
@@ -9,15 +9,15 @@
 #include "framework/levels/level_manager.h"
 #include "framework/sound/haptic_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/ui/settings_popup.h"
 #include "framework/ui/ui_manager.h"
+#include "framework/upgrades/upgrade_button.h"
+#include "framework/upgrades/upgrade_manager.h"
 #include "live/calendar/calendar_game_manager.h"
 #include "live/offers/offer_manager.h"
 #include "live/offers/rate_us_manager.h"
-#include "framework/evolve/evolve_manager.h"
-#include "framework/ui/settings_popup.h"
-#include "framework/upgrades/upgrade_button.h"
-#include "framework/upgrades/upgrade_manager.h"
 #include "live/offers/reward_offer_manager.h"
+#include "live/skins/progressive_reward_manager.h"
 
 namespace Corvane {
 

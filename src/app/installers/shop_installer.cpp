@@ -1,9 +1,9 @@
 #include "app/installers/shop_installer.h"
 
-#include "live/shop/daily_rewards_manager.h"
-#include "live/shop/shop_panel.h"
 #include "framework/skip_its/skip_its_manager.h"
 #include "live/rewards/reward.h"
+#include "live/shop/daily_rewards_manager.h"
+#include "live/shop/shop_panel.h"
 
 void ShopInstaller::Describe(Fields<ShopInstaller>& fields) {
     fields.Add("ShopSettings", &ShopInstaller::_shopSettings);

@@ -11,5 +11,6 @@ void RegisterCollectableClasses(ClassRegistry& classes) {
     using namespace game;
     classes.Add<CollectGroup, CollectObject, CollectableNode, Knot>();
     classes.Add<Collectable, BallCollectable, SackboyCollectable>();
-    classes.Add<NodeBaseCollectable, StickCollectable, ConeCollectable, CharCollectable, SphereCollectable, ExplodeCollectable>();
+    classes.Add<NodeBaseCollectable, StickCollectable, ConeCollectable, CharCollectable, SphereCollectable,
+                ExplodeCollectable>();
 }

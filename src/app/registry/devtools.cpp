@@ -11,7 +11,8 @@ void RegisterDevtoolClasses(ClassRegistry& classes) {
     using namespace Corvane;
     classes.Add<DebugPanelInstaller, DebugInitiator, game::Debugger>();
     classes.Add<DevelopmentPanel, DevelopmentContainer, DropdownLevelAdd>();
-    classes.Add<DevelopmentButtonLevel, DevelopmentButtonMoneySave, DevelopmentButtonResetAll, DevelopmentButtonTimeScaleReset>();
+    classes.Add<DevelopmentButtonLevel, DevelopmentButtonMoneySave, DevelopmentButtonResetAll,
+                DevelopmentButtonTimeScaleReset>();
     classes.Add<EvolveManagerListener, GameManagerListener, MoneyManagerListener>();
     classes.Add<AdsTest, RemoteConfigTest>();
 }

@@ -6,11 +6,11 @@
 #include "framework/ui/ui_failed.h"
 #include "framework/ui/ui_settings.h"
 #include "framework/ui/ui_start.h"
+#include "framework/ui/ui_theme_loaders.h"
 #include "framework/ui/ui_toggle.h"
 #include "framework/upgrades/upgrade_canvas_main.h"
 #include "framework/upgrades/upgrade_data_checker.h"
 #include "live/level_end/ui_completed.h"
-#include "framework/ui/ui_theme_loaders.h"
 
 using namespace Corvane;
 

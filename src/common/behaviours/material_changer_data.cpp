@@ -6,7 +6,8 @@
 namespace Corvane {
 namespace {
 
-void listDescendants(const SceneObject& parent, const std::string& path, std::map<std::string, Ref<SceneObject>>& found) {
+void listDescendants(const SceneObject& parent, const std::string& path,
+                     std::map<std::string, Ref<SceneObject>>& found) {
     for (const Ref<SceneObject>& child : parent.Children()) {
         const std::string childPath = path + " -> " + child->Name();
         found[childPath] = child;
@@ -46,7 +47,9 @@ void MaterialChangerValue::UpdatePrefabValues() {
 }
 
 void MaterialChangerData::Describe(Fields<MaterialChangerData>& fields) {
-    fields.Add("Values", &MaterialChangerData::Values).Add("DefaultSkybox", &MaterialChangerData::DefaultSkybox).Add("ChangeSkybox", &MaterialChangerData::ChangeSkybox);
+    fields.Add("Values", &MaterialChangerData::Values)
+        .Add("DefaultSkybox", &MaterialChangerData::DefaultSkybox)
+        .Add("ChangeSkybox", &MaterialChangerData::ChangeSkybox);
 }
 
 void MaterialChangerData::UpdateMaterials(bool isChanged) {

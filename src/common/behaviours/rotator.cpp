@@ -28,5 +28,7 @@ void Rotator::Rotate() {
 void Rotator::Destroy() {
     constexpr float kSettleSeconds = 0.15f;
     IsDisable = true;
-    tween::Rotate(Object(), Vec3(0), kSettleSeconds).Ease(Ease::Linear).TiedTo(this).OnComplete([this] { DestroyComponent(this); });
+    tween::Rotate(Object(), Vec3(0), kSettleSeconds).Ease(Ease::Linear).TiedTo(this).OnComplete([this] {
+        DestroyComponent(this);
+    });
 }

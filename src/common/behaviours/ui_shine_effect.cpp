@@ -3,7 +3,9 @@
 #include "platform/canvas/image.h"
 
 void UIShineEffect::Describe(Fields<UIShineEffect>& fields) {
-    fields.Add("duration", &UIShineEffect::duration).Add("interval", &UIShineEffect::interval).Add("delay", &UIShineEffect::delay);
+    fields.Add("duration", &UIShineEffect::duration)
+        .Add("interval", &UIShineEffect::interval)
+        .Add("delay", &UIShineEffect::delay);
 }
 
 void UIShineEffect::OnCreate() {

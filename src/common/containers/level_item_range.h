@@ -4,7 +4,9 @@
 
 struct LevelItemRange {
     static void Describe(Fields<LevelItemRange>& fields) {
-        fields.Add("Range", &LevelItemRange::Range).Add("ItemIndex", &LevelItemRange::ItemIndex).Add("ItemObject", &LevelItemRange::ItemObject);
+        fields.Add("Range", &LevelItemRange::Range)
+            .Add("ItemIndex", &LevelItemRange::ItemIndex)
+            .Add("ItemObject", &LevelItemRange::ItemObject);
     }
 
     Vec2 Range{0};

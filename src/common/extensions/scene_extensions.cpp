@@ -8,9 +8,13 @@ void RendererExtension::SetMaterial(Mesh& mesh, const Ref<Material>& material, i
     mesh.OwnMaterial(index);
 }
 
-void RendererExtension::SetSharedMaterial(Mesh& mesh, const Ref<Material>& material, int index) { mesh.SetMaterial(material, index); }
+void RendererExtension::SetSharedMaterial(Mesh& mesh, const Ref<Material>& material, int index) {
+    mesh.SetMaterial(material, index);
+}
 
-void BodyExtension::ResetVelocity(RigidBody& body) { body.Velocity = body.AngularVelocity = Vec3(0); }
+void BodyExtension::ResetVelocity(RigidBody& body) {
+    body.Velocity = body.AngularVelocity = Vec3(0);
+}
 
 Routine ComponentExtension::Delay(Ref<Component>, float delay, std::function<void()> action) {
     Wait wait = delay > 0 ? RealDelay(delay) : NextFrame();

@@ -9,7 +9,9 @@ int saturated(double whole) {
     return std::isnan(whole) ? 0 : static_cast<int>(std::clamp<double>(whole, Limits::min(), Limits::max()));
 }
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -20,15 +22,25 @@ bool Approximately(float a, float b) {
     return Abs(b - a) < tolerance;
 }
 
-float Max(std::initializer_list<float> values) { return std::empty(values) ? 0 : std::max(values); }
+float Max(std::initializer_list<float> values) {
+    return std::empty(values) ? 0 : std::max(values);
+}
 
-float Min(std::initializer_list<float> values) { return std::empty(values) ? 0 : std::min(values); }
+float Min(std::initializer_list<float> values) {
+    return std::empty(values) ? 0 : std::min(values);
+}
 
-int FloorToInt(float value) { return saturated(Floor(value)); }
+int FloorToInt(float value) {
+    return saturated(Floor(value));
+}
 
-int CeilToInt(float value) { return saturated(Ceil(value)); }
+int CeilToInt(float value) {
+    return saturated(Ceil(value));
+}
 
-int RoundToInt(float value) { return saturated(Round(value)); }
+int RoundToInt(float value) {
+    return saturated(Round(value));
+}
 
 }  // namespace FloatExtension
 
@@ -51,6 +63,8 @@ std::string RemoveWhiteSpaceCharacter(std::string text) {
     return text;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, lowered, lowered); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, lowered, lowered);
+}
 
 }  // namespace StringExtension

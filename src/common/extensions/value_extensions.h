@@ -9,15 +9,27 @@
 
 namespace FloatExtension {
 
-inline float Abs(float value) { return std::abs(value); }
-inline float Floor(float value) { return std::floor(value); }
-inline float Ceil(float value) { return std::ceil(value); }
+inline float Abs(float value) {
+    return std::abs(value);
+}
+inline float Floor(float value) {
+    return std::floor(value);
+}
+inline float Ceil(float value) {
+    return std::ceil(value);
+}
 /// A half goes to the even neighbour.
-inline float Round(float value) { return std::nearbyint(value); }
+inline float Round(float value) {
+    return std::nearbyint(value);
+}
 /// Unlike std::clamp it takes bounds in the wrong order: `min` is tested first.
-inline float Clamp(float value, float min, float max) { return value < min ? min : std::min(value, max); }
+inline float Clamp(float value, float min, float max) {
+    return value < min ? min : std::min(value, max);
+}
 bool Approximately(float a, float b);
-inline Vec3 ToVector3(float value) { return Vec3(value); }
+inline Vec3 ToVector3(float value) {
+    return Vec3(value);
+}
 /// Both are 0 for no values.
 float Max(std::initializer_list<float> values);
 float Min(std::initializer_list<float> values);
@@ -31,7 +43,9 @@ int RoundToInt(float value);
 
 namespace Vector2Extension {
 
-inline Vec2 Swap(Vec2 vector) { return {vector.y, vector.x}; }
+inline Vec2 Swap(Vec2 vector) {
+    return {vector.y, vector.x};
+}
 
 }  // namespace Vector2Extension
 

@@ -2,9 +2,13 @@
 
 #include "platform/physics.h"
 
-void TaggedListener::Describe(Fields<TaggedListener>& fields) { fields.Add("_tags", &TaggedListener::_tags); }
+void TaggedListener::Describe(Fields<TaggedListener>& fields) {
+    fields.Add("_tags", &TaggedListener::_tags);
+}
 
-bool TaggedListener::hears(const SceneObject& other) const { return std::ranges::find(_tags, other.Tag()) != _tags.end(); }
+bool TaggedListener::hears(const SceneObject& other) const {
+    return std::ranges::find(_tags, other.Tag()) != _tags.end();
+}
 
 void TriggerListener::OnParticleCollision(SceneObject& other) {
     if (hears(other)) OnParticleCollisionSignal.Invoke(*this, other);

@@ -4,6 +4,8 @@
 
 namespace CheckInternet {
 
-inline bool State() { return device::IsReachable(); }
+inline bool State() {
+    return device::IsReachable();
+}
 
 }  // namespace CheckInternet

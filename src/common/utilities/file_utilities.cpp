@@ -9,9 +9,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path inDataFolder(const std::string& fileName) { return Engine::Current().Options().DataFolder / fileName; }
+fs::path inDataFolder(const std::string& fileName) {
+    return Engine::Current().Options().DataFolder / fileName;
+}
 
-bool writeText(const fs::path& path, const std::string& text) { return bool(std::ofstream(path, std::ios::binary) << text << std::flush); }
+bool writeText(const fs::path& path, const std::string& text) {
+    return bool(std::ofstream(path, std::ios::binary) << text << std::flush);
+}
 
 std::vector<std::string> readLines(const fs::path& path) {
     std::ifstream stream(path);
@@ -22,7 +26,8 @@ std::vector<std::string> readLines(const fs::path& path) {
 }
 
 void writeLines(const fs::path& path, const std::vector<std::string>& lines) {
-    if (!writeText(path, fmt::format("{}\n", fmt::join(lines, "\n")))) throw std::runtime_error("cannot write " + path.string());
+    if (!writeText(path, fmt::format("{}\n", fmt::join(lines, "\n"))))
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 std::string trimmed(const std::string& line) {

@@ -15,7 +15,9 @@ std::string ChangeMoneyFormat(float money) {
     return locale::Fixed(money, std::fmod(money, 1.0f) > 0 ? 1 : 0);
 }
 
-std::string SignedWhole(float value) { return (value > 0 ? "+" : "") + std::to_string(FloatExtension::FloorToInt(value)); }
+std::string SignedWhole(float value) {
+    return (value > 0 ? "+" : "") + std::to_string(FloatExtension::FloorToInt(value));
+}
 
 std::optional<Vec3> RandomPoint(Vec3 center, float range) {
     constexpr int kTries = 30;
@@ -37,6 +39,8 @@ void SetTransformZero(SceneObject& object, const Ref<SceneObject>& parent) {
     object.SetRotation({});
 }
 
-bool GetInDistance(const SceneObject& first, const SceneObject& second, float val) { return glm::distance(first.Position(), second.Position()) <= val; }
+bool GetInDistance(const SceneObject& first, const SceneObject& second, float val) {
+    return glm::distance(first.Position(), second.Position()) <= val;
+}
 
 }  // namespace Corvane::GameUtilities

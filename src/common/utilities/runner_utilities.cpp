@@ -10,4 +10,6 @@ void RunnerUtilities::DestroyScale(const Ref<SceneObject>& object, float scaleDu
     });
 }
 
-void RunnerUtilities::ResetAllAnimatorTriggers(Animator& animator) { animator.ResetTriggers(); }
+void RunnerUtilities::ResetAllAnimatorTriggers(Animator& animator) {
+    animator.ResetTriggers();
+}

@@ -25,7 +25,9 @@ void EvolveBar::Construct(Ref<EvolveManager> evolveManager) {
     evolveManager->SetEvolveBar(*this);
 }
 
-void EvolveBar::InitEvolveBar() { _currentIconImage->Picture = _evolveManager->CurrentEvolveValue().Icon; }
+void EvolveBar::InitEvolveBar() {
+    _currentIconImage->Picture = _evolveManager->CurrentEvolveValue().Icon;
+}
 
 void EvolveBar::EnableMax() {
     _evolveIconImage->Object().SetActive(false);
@@ -52,7 +54,9 @@ void EvolveBar::UpdateEvolveIcon(int evolveIndex, const std::vector<EvolveValue>
     _evolveIconImage->Picture = steps.at(showsOwn ? evolveIndex : evolveIndex + 1).Icon;
 }
 
-void EvolveBar::NextEvolve() { AddScaleEffect(_evolveIconImage->Object()); }
+void EvolveBar::NextEvolve() {
+    AddScaleEffect(_evolveIconImage->Object());
+}
 
 void EvolveBar::AddScaleEffect(SceneObject& object) {
     Sequence(object)

@@ -18,7 +18,8 @@ constexpr float kExpSeconds = 0.15f;
 
 }  // namespace
 
-EvolveManager::EvolveManager(Ref<Corvane::EvolveData> evolveData, Ref<SaveManager> saveManager, Ref<SignalBus> signalBus)
+EvolveManager::EvolveManager(Ref<Corvane::EvolveData> evolveData, Ref<SaveManager> saveManager,
+                             Ref<SignalBus> signalBus)
     : _evolveData(evolveData), _saveManager(saveManager), _signalBus(signalBus) {
     _evolveData->LoadData();
 }

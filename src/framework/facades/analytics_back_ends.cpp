@@ -45,7 +45,8 @@ void Analytics::LogAdRewarded(const std::string& adLocation, const std::string& 
     for (const auto& backEnd : _analyticsList) backEnd->LogAdRewarded(adLocation, adID, adProvider);
 }
 
-void Analytics::LogAdInterstitial(const std::string& adLocation, const std::string& adID, const std::string& adProvider) {
+void Analytics::LogAdInterstitial(const std::string& adLocation, const std::string& adID,
+                                  const std::string& adProvider) {
     for (const auto& backEnd : _analyticsList) backEnd->LogAdInterstitial(adLocation, adID, adProvider);
 }
 
@@ -54,17 +55,24 @@ void SdkAnalytics::InitializeService() {
     Seam<IGameAnalytics>().StartPushNotifications();
 }
 
-void SdkAnalytics::LevelStarted(int level) { sendProgression(Progression::Started, level); }
+void SdkAnalytics::LevelStarted(int level) {
+    sendProgression(Progression::Started, level);
+}
 
-void SdkAnalytics::LevelCompleted(int level) { sendProgression(Progression::Completed, level); }
+void SdkAnalytics::LevelCompleted(int level) {
+    sendProgression(Progression::Completed, level);
+}
 
-void SdkAnalytics::LevelFailed(int level) { sendProgression(Progression::Failed, level); }
+void SdkAnalytics::LevelFailed(int level) {
+    sendProgression(Progression::Failed, level);
+}
 
 void SdkAnalytics::LogEvent(const std::string& eventName, const std::vector<AnalyticsParam>& parameters) {
     std::map<std::string, std::string> texts;
     for (const AnalyticsParam& parameter : parameters) {
         if (!texts.emplace(parameter.key, parameter.ValueText()).second)
-            throw std::invalid_argument(fmt::format("the event {} has the parameter {} twice", eventName, parameter.key));
+            throw std::invalid_argument(
+                fmt::format("the event {} has the parameter {} twice", eventName, parameter.key));
     }
     Seam<IGameAnalytics>().SendCustom(eventName, texts);
 }

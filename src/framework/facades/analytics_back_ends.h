@@ -19,7 +19,8 @@ public:
     void LevelFailed(int level) override;
     void LogEvent(const std::string& eventName, const std::vector<AnalyticsParam>& parameters) override;
     void LogAdRewarded(const std::string& adLocation, const std::string& adID, const std::string& adProvider) override;
-    void LogAdInterstitial(const std::string& adLocation, const std::string& adID, const std::string& adProvider) override;
+    void LogAdInterstitial(const std::string& adLocation, const std::string& adID,
+                           const std::string& adProvider) override;
 
 private:
     std::vector<std::unique_ptr<IAnalytics>> _analyticsList;
@@ -36,7 +37,8 @@ public:
     void LevelFailed(int level) override;
     void LogEvent(const std::string& eventName, const std::vector<AnalyticsParam>& parameters) override;
     void LogAdRewarded(const std::string& adLocation, const std::string& adID, const std::string& adProvider) override;
-    void LogAdInterstitial(const std::string& adLocation, const std::string& adID, const std::string& adProvider) override;
+    void LogAdInterstitial(const std::string& adLocation, const std::string& adID,
+                           const std::string& adProvider) override;
 };
 
 }  // namespace Corvane

@@ -9,7 +9,9 @@
 namespace Corvane {
 
 struct AdvertisementFactory {
-    static std::unique_ptr<IAdvertisement> Create(Container& container) { return container.Make<KarvelAdvertisement>(); }
+    static std::unique_ptr<IAdvertisement> Create(Container& container) {
+        return container.Make<KarvelAdvertisement>();
+    }
 };
 
 struct RemoteConfigFactory {

@@ -11,7 +11,8 @@ namespace Corvane {
 
 void AdvertisementManager::Initialize() {
     _signalBus->Subscribe<OnLevelStartedSignal>(this, [this] { _advertisement->ShowBanner(); });
-    _signalBus->Subscribe<OnLevelFailedSignal>(this, [this] { _advertisement->ShowInterstitial(nullptr, "level_failed"); });
+    _signalBus->Subscribe<OnLevelFailedSignal>(this,
+                                               [this] { _advertisement->ShowInterstitial(nullptr, "level_failed"); });
 }
 
 void AnalyticManager::Initialize() {

@@ -10,10 +10,10 @@ void SDKSettingData::Describe(Fields<SDKSettingData>& fields) {
 
 void SDKKeyIdentifierData::Describe(Fields<SDKKeyIdentifierData>& fields) {
     fields.Add("AndroidGameId", &SDKKeyIdentifierData::AndroidGameId)
-.Add("AndroidSdkKey", &SDKKeyIdentifierData::AndroidSdkKey)
-.Add("IosGameId", &SDKKeyIdentifierData::IosGameId)
-.Add("IosSdkKey", &SDKKeyIdentifierData::IosSdkKey)
-.Add("SocialAppName", &SDKKeyIdentifierData::SocialAppName)
-.Add("SocialAppId", &SDKKeyIdentifierData::SocialAppId)
-.Add("SocialClientToken", &SDKKeyIdentifierData::SocialClientToken);
+        .Add("AndroidSdkKey", &SDKKeyIdentifierData::AndroidSdkKey)
+        .Add("IosGameId", &SDKKeyIdentifierData::IosGameId)
+        .Add("IosSdkKey", &SDKKeyIdentifierData::IosSdkKey)
+        .Add("SocialAppName", &SDKKeyIdentifierData::SocialAppName)
+        .Add("SocialAppId", &SDKKeyIdentifierData::SocialAppId)
+        .Add("SocialClientToken", &SDKKeyIdentifierData::SocialClientToken);
 }

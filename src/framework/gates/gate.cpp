@@ -3,11 +3,11 @@
 #include "common/extensions/value_extensions.h"
 #include "common/utilities/game_utilities.h"
 #include "common/utilities/runner_utilities.h"
+#include "framework/upgrades/upgrade_data_checker.h"
 #include "platform/canvas/label.h"
 #include "platform/mesh.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
-#include "framework/upgrades/upgrade_data_checker.h"
 
 namespace Corvane {
 namespace {
@@ -72,7 +72,9 @@ void Gate::SetTriggered() {
     _isTriggered = true;
 }
 
-void Gate::DisableGate() { DestroyComponent(GetComponent<Collider>()); }
+void Gate::DisableGate() {
+    DestroyComponent(GetComponent<Collider>());
+}
 
 void Gate::Destroy() {
     _isShrinking = true;
@@ -88,10 +90,13 @@ void Gate::UpdateValueText() {
     if (_valueTMPText) _valueTMPText->SetText(GameUtilities::SignedWhole(_value));
 }
 
-void Gate::CheckGateMaterial() { ChangeMaterial(_value >= 0 ? _greenMaterial : _redMaterial); }
+void Gate::CheckGateMaterial() {
+    ChangeMaterial(_value >= 0 ? _greenMaterial : _redMaterial);
+}
 
 void Gate::SetTitleText() {
-    const bool isTitled = _gateType == GateType::Damage || _gateType == GateType::Range || _gateType == GateType::Fire_Rate;
+    const bool isTitled =
+        _gateType == GateType::Damage || _gateType == GateType::Range || _gateType == GateType::Fire_Rate;
     if (!isTitled || !_titleTMPText) return;
     std::string title = EnumName(_gateType);
     std::ranges::replace(title, '_', ' ');

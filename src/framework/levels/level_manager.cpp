@@ -32,7 +32,8 @@ Ref<LevelContainerData> LevelContainerData::Load() {
 }
 
 void LevelManager::Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager,
-                             Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager, Optional<race::RaceEventManager> raceManager) {
+                             Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager,
+                             Optional<race::RaceEventManager> raceManager) {
     _signalBus = signalBus;
     _saveManager = saveManager;
     _gameManager = gameManager;

@@ -42,7 +42,8 @@ public:
     static constexpr int kCalendarLevelBase = 1000;
 
     void Construct(Ref<SignalBus> signalBus, Ref<SaveManager> saveManager, Ref<GameManager> gameManager,
-                   Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager, Optional<race::RaceEventManager> raceManager);
+                   Ref<IAdvertisement> advertisement, Optional<BattlePassKeyManager> keyManager,
+                   Optional<race::RaceEventManager> raceManager);
     void Initialize() override;
 
     /// Goes on to the next level; after the last, to a random earlier one.

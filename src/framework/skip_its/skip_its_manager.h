@@ -24,7 +24,8 @@ private:
 /// Skip-its are the currency that stands in for watching a rewarded ad.
 class SkipItsManager : public Service {
 public:
-    SkipItsManager(Ref<SkipItsSettings> settings, Ref<SignalBus> signalBus, Ref<Corvane::CurrencyManager> currencyManager)
+    SkipItsManager(Ref<SkipItsSettings> settings, Ref<SignalBus> signalBus,
+                   Ref<Corvane::CurrencyManager> currencyManager)
         : _settings(settings), _signalBus(signalBus), _currencyManager(currencyManager) {}
 
     int Amount() const;

@@ -43,4 +43,11 @@ enum class AudioClipType {
     RewardedProgressUnlock = 153,
     RewardedFinish = 154,
 };
-ENUM_NAMES(AudioClipType, None, AddRopeInGame, ButtonAddRope, MergeRope, Fire, HitToGate, PassInGate, HitToObstacle, HitToStickCollectable, HitToBallCollectable, HitToConeCollectable, HitToCharCollectable, HitToWatermelonCollectable, HitToSphereCollectable, ExplodeEndLevelBox, SentToConveyor, GameOver, CalenderLevelSucc, CalenderLevelFail, MoneyAdded, PlayerJump, CollectMoneyOnGround, DefaultButtonClick, ButtonNoThanks, ButtonRewards, ButtonRewardsSucc, ButtonTabMenuItem, ButtonShopItemPreview, ButtonShopItemSelected, ButtonUpgradeDefault, ButtonUpgradeReward, ButtonUpgradeRewardSucc, RopePassClaimFree, RopePassClaimPaid, MoneyboxMoneyTransfer, PopupOpenUnlockReward, RewardedProgressUnlock, RewardedFinish)
+ENUM_NAMES(AudioClipType, None, AddRopeInGame, ButtonAddRope, MergeRope, Fire, HitToGate, PassInGate, HitToObstacle,
+           HitToStickCollectable, HitToBallCollectable, HitToConeCollectable, HitToCharCollectable,
+           HitToWatermelonCollectable, HitToSphereCollectable, ExplodeEndLevelBox, SentToConveyor, GameOver,
+           CalenderLevelSucc, CalenderLevelFail, MoneyAdded, PlayerJump, CollectMoneyOnGround, DefaultButtonClick,
+           ButtonNoThanks, ButtonRewards, ButtonRewardsSucc, ButtonTabMenuItem, ButtonShopItemPreview,
+           ButtonShopItemSelected, ButtonUpgradeDefault, ButtonUpgradeReward, ButtonUpgradeRewardSucc,
+           RopePassClaimFree, RopePassClaimPaid, MoneyboxMoneyTransfer, PopupOpenUnlockReward, RewardedProgressUnlock,
+           RewardedFinish)

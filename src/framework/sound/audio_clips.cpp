@@ -34,7 +34,9 @@ float AudioClips::GetVolume(const Ref<AudioClip>& clip) const {
     return entry == _clips.end() ? AudioClipData().volume : entry->volume;
 }
 
-void AudioClips::OrderAndGroup() { std::ranges::stable_sort(_clips, {}, &AudioClipData::type); }
+void AudioClips::OrderAndGroup() {
+    std::ranges::stable_sort(_clips, {}, &AudioClipData::type);
+}
 
 void AudioClips::Preload() const {
     for (const AudioClipData& entry : _clips) {

@@ -22,7 +22,8 @@ public:
 
     /// Empty for a kind without entries, or when the picked entry has no clip.
     Ref<AudioClip> GetRandom(AudioClipType type) const;
-    /// The kind's first clip, or the fallback clip when that is unset. Empty, with a warning, for a kind without entries.
+    /// The kind's first clip, or the fallback clip when that is unset. Empty, with a warning, for a kind without
+    /// entries.
     Ref<AudioClip> Get(AudioClipType type) const;
     float GetVolume(const Ref<AudioClip>& clip) const;
 

@@ -18,9 +18,12 @@ constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
 
-AudioManager& AudioManager::Instance() { return AppState<AudioManager>(); }
+AudioManager& AudioManager::Instance() {
+    return AppState<AudioManager>();
+}
 
-void AudioManager::Construct(Ref<AudioClips> clips, Ref<SignalBus> signalBus, Optional<Corvane::IFeedbackToggles> settingsPopup) {
+void AudioManager::Construct(Ref<AudioClips> clips, Ref<SignalBus> signalBus,
+                             Optional<Corvane::IFeedbackToggles> settingsPopup) {
     _clips = clips;
     _settingsPopup = settingsPopup;
     _clips->Preload();
@@ -32,13 +35,15 @@ void AudioManager::Construct(Ref<AudioClips> clips, Ref<SignalBus> signalBus, Op
 void AudioManager::PlayRandom(AudioClipType type, bool dontDuplicate, bool loop) {
     AudioManager& self = Instance();
     if (self._isSoundMuted || !self._clips) return;
-    if (const Ref<AudioClip> clip = self._clips->GetRandom(type)) self.PlayClip(clip, self._clips->GetVolume(clip), dontDuplicate, loop);
+    if (const Ref<AudioClip> clip = self._clips->GetRandom(type))
+        self.PlayClip(clip, self._clips->GetVolume(clip), dontDuplicate, loop);
 }
 
 void AudioManager::Play(AudioClipType type, bool dontDuplicate, bool loop) {
     AudioManager& self = Instance();
     if (self._isSoundMuted) return;
-    if (const Ref<AudioClip> clip = self.firstClipOf(type)) self.PlayClip(clip, self._clips->GetVolume(clip), dontDuplicate, loop);
+    if (const Ref<AudioClip> clip = self.firstClipOf(type))
+        self.PlayClip(clip, self._clips->GetVolume(clip), dontDuplicate, loop);
 }
 
 void AudioManager::PlayMusic(AudioClipType type) {
@@ -54,16 +59,20 @@ void AudioManager::Stop(AudioClipType type) {
 void AudioManager::FadeStop(AudioClipType type) {
     for (const Ref<AudioSource>& source : Instance().sourcesOf(type)) {
         tween::Kill(source);
-        tween::Value(source, source->Volume(), 0.0f, kFadeSeconds, [source](float volume) { source->SetVolume(volume); })
-            .OnComplete([source] { source->Stop(); });
+        tween::Value(source, source->Volume(), 0.0f, kFadeSeconds, [source](float volume) {
+            source->SetVolume(volume);
+        }).OnComplete([source] { source->Stop(); });
     }
 }
 
 bool AudioManager::IsClipPlaying(AudioClipType type) {
-    return std::ranges::any_of(Instance().sourcesOf(type), [](const Ref<AudioSource>& source) { return source->IsPlaying(); });
+    return std::ranges::any_of(Instance().sourcesOf(type),
+                               [](const Ref<AudioSource>& source) { return source->IsPlaying(); });
 }
 
-void AudioManager::SetMute(bool state) { audio::SetListenerVolume(state ? 0 : 1); }
+void AudioManager::SetMute(bool state) {
+    audio::SetListenerVolume(state ? 0 : 1);
+}
 
 void AudioManager::PlayClip(const Ref<AudioClip>& clip, float volume, bool dontDuplicate, bool loop) {
     std::erase(_audioSources, nullptr);
@@ -85,9 +94,13 @@ void AudioManager::PlayMusicClip(const Ref<AudioClip>& clip, float volume) {
     _musicSource->Play();
 }
 
-void AudioManager::updateSoundStates() { _isSoundMuted = _settingsPopup && !_settingsPopup->IsSoundOn(); }
+void AudioManager::updateSoundStates() {
+    _isSoundMuted = _settingsPopup && !_settingsPopup->IsSoundOn();
+}
 
-Ref<AudioClip> AudioManager::firstClipOf(AudioClipType type) const { return _clips ? _clips->Get(type) : nullptr; }
+Ref<AudioClip> AudioManager::firstClipOf(AudioClipType type) const {
+    return _clips ? _clips->Get(type) : nullptr;
+}
 
 std::vector<Ref<AudioSource>> AudioManager::sourcesOf(AudioClipType type) const {
     const Ref<AudioClip> clip = firstClipOf(type);

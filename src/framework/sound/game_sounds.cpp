@@ -10,8 +10,12 @@ void GameSounds::ADD_ROPE_IN_GAME() {
     play(AddRopeInGame);
 }
 
-void GameSounds::play(AudioClipType type) { AudioManager::PlayRandom(type); }
+void GameSounds::play(AudioClipType type) {
+    AudioManager::PlayRandom(type);
+}
 
-void GameSounds::playAlone(AudioClipType type) { AudioManager::PlayRandom(type, /*dontDuplicate=*/true); }
+void GameSounds::playAlone(AudioClipType type) {
+    AudioManager::PlayRandom(type, /*dontDuplicate=*/true);
+}
 
 }  // namespace game

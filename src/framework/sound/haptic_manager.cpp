@@ -1,7 +1,7 @@
 #include "framework/sound/haptic_manager.h"
 
-#include "framework/startup/game_setting_data.h"
 #include "framework/sound/feedback_toggles.h"
+#include "framework/startup/game_setting_data.h"
 #include "platform/clocks.h"
 
 namespace Corvane {

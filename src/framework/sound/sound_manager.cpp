@@ -1,9 +1,9 @@
 #include "framework/sound/sound_manager.h"
 
 #include "common/signals/button_signals.h"
-#include "framework/startup/game_setting_data.h"
 #include "framework/sound/feedback_toggles.h"
 #include "framework/sound/haptic_manager.h"
+#include "framework/startup/game_setting_data.h"
 #include "platform/audio.h"
 #include "platform/chance.h"
 #include "platform/logging.h"
@@ -12,9 +12,12 @@
 
 namespace Corvane {
 
-SoundManager::SoundManager(Ref<SignalBus> signalBus, Ref<SoundContainerData> soundContainerData, Ref<GameSettingData> gameSettingData,
-                           Optional<IFeedbackToggles> settingsPopup)
-    : _signalBus(signalBus), _soundContainerData(soundContainerData), _gameSettingData(gameSettingData), _settingsPopup(settingsPopup) {}
+SoundManager::SoundManager(Ref<SignalBus> signalBus, Ref<SoundContainerData> soundContainerData,
+                           Ref<GameSettingData> gameSettingData, Optional<IFeedbackToggles> settingsPopup)
+    : _signalBus(signalBus),
+      _soundContainerData(soundContainerData),
+      _gameSettingData(gameSettingData),
+      _settingsPopup(settingsPopup) {}
 
 void SoundManager::Initialize() {
     _signalBus->Subscribe<OnButtonSoundClickedSignal>(this, &SoundManager::ToggleSound);
@@ -60,9 +63,13 @@ void SoundManager::PlayMusic(const AudioSet& audioSet, bool loop) {
     _musicSource->Play();
 }
 
-void SoundManager::StopSound() { _soundSource->Stop(); }
+void SoundManager::StopSound() {
+    _soundSource->Stop();
+}
 
-void SoundManager::StopMusic() { _musicSource->Stop(); }
+void SoundManager::StopMusic() {
+    _musicSource->Stop();
+}
 
 void SoundManager::StopAll() {
     StopSound();
@@ -77,7 +84,9 @@ void SoundManager::CheckMusic(bool mute) {
     }
 }
 
-void SoundManager::ToggleSound() { _soundSource->SetMute(_settingsPopup && !_settingsPopup->IsSoundOn()); }
+void SoundManager::ToggleSound() {
+    _soundSource->SetMute(_settingsPopup && !_settingsPopup->IsSoundOn());
+}
 
 void AcknowledgeTap(SoundManager& sound, HapticManager& haptics) {
     sound.PlayButtonClick();

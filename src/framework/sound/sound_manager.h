@@ -16,8 +16,8 @@ class IFeedbackToggles;
 /// Plays the named audio sets of the game settings.
 class SoundManager : public Service {
 public:
-    SoundManager(Ref<SignalBus> signalBus, Ref<SoundContainerData> soundContainerData, Ref<GameSettingData> gameSettingData,
-                 Optional<IFeedbackToggles> settingsPopup);
+    SoundManager(Ref<SignalBus> signalBus, Ref<SoundContainerData> soundContainerData,
+                 Ref<GameSettingData> gameSettingData, Optional<IFeedbackToggles> settingsPopup);
     void Initialize() override;
     void Dispose() override;
 

@@ -40,7 +40,8 @@ void MainMenuTabButton::ChangeSelectionState(bool isSelected) {
     uiButton->Interactable = !isSelected;
     _backgroundActive->SetActive(isSelected);
     tween::Complete(_icon);
-    tween::Scale(_icon, isSelected ? SIZE_SELECTED : Vec3(1), kIconSeconds).Ease(isSelected ? Ease::OutBack : Ease::InSine);
+    tween::Scale(_icon, isSelected ? SIZE_SELECTED : Vec3(1), kIconSeconds)
+        .Ease(isSelected ? Ease::OutBack : Ease::InSine);
     if (_hideSeparator) _hideSeparator->SetActive(!isSelected);
 }
 

@@ -17,18 +17,26 @@ void SettingsPopup::Describe(Fields<SettingsPopup>& fields) {
         .Add("_noPrivacyPageText", &SettingsPopup::_noPrivacyPageText);
 }
 
-bool SettingsPopup::IsSoundOn() { return _soundToggle->GetToggleState(); }
+bool SettingsPopup::IsSoundOn() {
+    return _soundToggle->GetToggleState();
+}
 
-bool SettingsPopup::IsHapticOn() { return _hapticToggle->GetToggleState(); }
+bool SettingsPopup::IsHapticOn() {
+    return _hapticToggle->GetToggleState();
+}
 
 void SettingsPopup::OnInit() {
     _buttonClose->OnClick.Add(this, [this] { Hide(); });
     _buttonPrivacy->OnClick.Add(this, &SettingsPopup::openPrivacyPage);
 }
 
-void SettingsPopup::OnShow() { clocks::SetTimeScale(0); }
+void SettingsPopup::OnShow() {
+    clocks::SetTimeScale(0);
+}
 
-void SettingsPopup::OnHide() { clocks::SetTimeScale(1); }
+void SettingsPopup::OnHide() {
+    clocks::SetTimeScale(1);
+}
 
 void SettingsPopup::openPrivacyPage() {
     const std::string& address = _sdkSettingData->PrivacyUrl;

@@ -35,8 +35,9 @@ void TabsUI::Describe(Fields<TabsUI>& fields) {
         .Add("_tabButtons", &TabsUI::_tabButtons)
         .Add("OnTabChange", &TabsUI::OnTabChange)
         .Operation("SelectTab", &TabsUI::SelectTab)
-        .Require([](const TabsUI& tabs) { return tabs._defaultTab >= 0 && tabs._defaultTab < std::ssize(tabs._tabButtons); },
-                 "_defaultTab must be one of _tabButtons");
+        .Require(
+            [](const TabsUI& tabs) { return tabs._defaultTab >= 0 && tabs._defaultTab < std::ssize(tabs._tabButtons); },
+            "_defaultTab must be one of _tabButtons");
 }
 
 void TabsUI::OnFirstFrame() {
@@ -53,7 +54,8 @@ void TabsUI::OnFirstFrame() {
 
 void TabsUI::SelectTab(int tabIndex) {
     if (tabIndex == _currentTab) return;
-    if (tabIndex < 0 || tabIndex >= std::ssize(_tabButtons)) return logging::Error("{} has no tab {}", DebugName(), tabIndex);
+    if (tabIndex < 0 || tabIndex >= std::ssize(_tabButtons))
+        return logging::Error("{} has no tab {}", DebugName(), tabIndex);
     OnTabChange.Invoke(tabIndex);
     setSelected(std::exchange(_currentTab, tabIndex), false);
     setSelected(tabIndex, true);

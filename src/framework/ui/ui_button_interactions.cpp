@@ -39,10 +39,20 @@ void UIButtonInteractions::acknowledgeAndFire() {
     _signalBus->Fire<Signal>();
 }
 
-void UIButtonInteractions::NextLevel() { acknowledgeAndFire<OnNextLevelButtonClickedSignal>(); }
-void UIButtonInteractions::RetryLevel() { acknowledgeAndFire<OnRetryLevelButtonClickedSignal>(); }
-void UIButtonInteractions::ToggleMusic() { acknowledgeAndFire<OnButtonMusicClickedSignal>(); }
-void UIButtonInteractions::ToggleSound() { acknowledgeAndFire<OnButtonSoundClickedSignal>(); }
-void UIButtonInteractions::ToggleHaptic() { acknowledgeAndFire<OnButtonHapticClickedSignal>(); }
+void UIButtonInteractions::NextLevel() {
+    acknowledgeAndFire<OnNextLevelButtonClickedSignal>();
+}
+void UIButtonInteractions::RetryLevel() {
+    acknowledgeAndFire<OnRetryLevelButtonClickedSignal>();
+}
+void UIButtonInteractions::ToggleMusic() {
+    acknowledgeAndFire<OnButtonMusicClickedSignal>();
+}
+void UIButtonInteractions::ToggleSound() {
+    acknowledgeAndFire<OnButtonSoundClickedSignal>();
+}
+void UIButtonInteractions::ToggleHaptic() {
+    acknowledgeAndFire<OnButtonHapticClickedSignal>();
+}
 
 }  // namespace Corvane

@@ -8,7 +8,9 @@
 
 namespace Corvane {
 
-void UIFailed::Describe(Fields<UIFailed>& fields) { fields.Add("_buttonRetry", &UIFailed::_buttonRetry); }
+void UIFailed::Describe(Fields<UIFailed>& fields) {
+    fields.Add("_buttonRetry", &UIFailed::_buttonRetry);
+}
 
 void UIFailed::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager) {
     _signalBus = signalBus;

@@ -3,10 +3,10 @@
 #include "common/signals/button_signals.h"
 #include "common/signals/level_signals.h"
 #include "framework/ui/ui_panel.h"
+#include "framework/ui/ui_settings.h"
 #include "platform/logging.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
-#include "framework/ui/ui_settings.h"
 
 namespace Corvane {
 namespace {

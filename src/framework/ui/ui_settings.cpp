@@ -13,7 +13,8 @@ constexpr float kRevealSpacing = 0.1f;
 }  // namespace
 
 void UISettings::Describe(Fields<UISettings>& fields) {
-    fields.Add("_uiButtonSettings", &UISettings::_uiButtonSettings).Add("_bgEndRectHeight", &UISettings::_bgEndRectHeight);
+    fields.Add("_uiButtonSettings", &UISettings::_uiButtonSettings)
+        .Add("_bgEndRectHeight", &UISettings::_bgEndRectHeight);
 }
 
 void UISettings::OnCreate() {
@@ -23,7 +24,9 @@ void UISettings::OnCreate() {
     _uiButtonSettings->OnClick.Add(this, &UISettings::SettingOnClicked);
 }
 
-void UISettings::SettingOnClicked() { _settingsPopup->Show(); }
+void UISettings::SettingOnClicked() {
+    _settingsPopup->Show();
+}
 
 void UISettings::Open() {
     slideTo(_bgEndRectHeight).OnComplete([this] { openToggleButton(_reveal.Renew()); });

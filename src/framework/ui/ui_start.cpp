@@ -6,7 +6,9 @@
 
 namespace Corvane {
 
-void UIStart::Describe(Fields<UIStart>& fields) { fields.Add("_tabs", &UIStart::_tabs); }
+void UIStart::Describe(Fields<UIStart>& fields) {
+    fields.Add("_tabs", &UIStart::_tabs);
+}
 
 void UIStart::Tap() {
     if (_tabs->CurrentTab() == kHomeTab) _signalBus->Fire<OnButtonStartClickedSignal>();

@@ -14,7 +14,8 @@ void UIToggle::Describe(Fields<UIToggle>& fields) {
         .Add("OffToggleImage", &UIToggle::OffToggleImage);
 }
 
-void UIToggle::Construct(Ref<SaveManager> saveManager, Ref<HapticManager> hapticManager, Ref<SoundManager> soundManager) {
+void UIToggle::Construct(Ref<SaveManager> saveManager, Ref<HapticManager> hapticManager,
+                         Ref<SoundManager> soundManager) {
     _saveManager = saveManager;
     _hapticManager = hapticManager;
     _soundManager = soundManager;
@@ -25,7 +26,9 @@ void UIToggle::OnFirstFrame() {
     loadData();
 }
 
-bool UIToggle::GetToggleState() const { return _saveManager->Load(_key, true); }
+bool UIToggle::GetToggleState() const {
+    return _saveManager->Load(_key, true);
+}
 
 void UIToggle::ChangeState(bool isOn) {
     GetComponent<Image>()->Picture = isOn ? OnToggleImage : OffToggleImage;

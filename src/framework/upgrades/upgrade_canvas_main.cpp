@@ -50,7 +50,9 @@ void UpgradeCanvasMain::createUpgradeButton(const Ref<UpgradeData>& description,
 
 void UpgradeCanvasMain::openUpgradeButton(const Descriptions& descriptions) {
     for (const Ref<UpgradeButton>& button : UpgradeButtons) {
-        const auto isOfItsKind = [&](const Ref<UpgradeData>& data) { return data->UpgradeType == button->UpgradeType(); };
+        const auto isOfItsKind = [&](const Ref<UpgradeData>& data) {
+            return data->UpgradeType == button->UpgradeType();
+        };
         if (std::ranges::any_of(descriptions, isOfItsKind)) button->Object().SetActive(true);
     }
 }
@@ -71,4 +73,6 @@ void UpgradeCanvasMain::ShowForLevelEnd() {
     openUpgradeButton(_endUpgradeDatas);
 }
 
-void UpgradeCanvasMain::hideEndRow() { _layoutEndGame->Object().SetActive(false); }
+void UpgradeCanvasMain::hideEndRow() {
+    _layoutEndGame->Object().SetActive(false);
+}

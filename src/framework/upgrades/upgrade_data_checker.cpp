@@ -32,12 +32,17 @@ void UpgradeDataChecker::OnFirstFrame() {
 }
 
 void UpgradeDataChecker::OnDisable() {
-    _signalBus->Unsubscribe<OnLevelCompletedSignal, OnLevelFailedSignal, OnCalendarLevelCompletedSignal, OnLevelStartedSignal>(this);
+    _signalBus->Unsubscribe<OnLevelCompletedSignal, OnLevelFailedSignal, OnCalendarLevelCompletedSignal,
+                            OnLevelStartedSignal>(this);
 }
 
-void UpgradeDataChecker::AddGateDouble() { _signalBus->Fire<OnShooterDoubleChangedSignal>(); }
+void UpgradeDataChecker::AddGateDouble() {
+    _signalBus->Fire<OnShooterDoubleChangedSignal>();
+}
 
-void UpgradeDataChecker::AddGateTriple() { _signalBus->Fire<OnShooterTripleChangedSignal>(); }
+void UpgradeDataChecker::AddGateTriple() {
+    _signalBus->Fire<OnShooterTripleChangedSignal>();
+}
 
 void UpgradeDataChecker::addGateBonus(Stat& stat, float value) {
     stat.GateBonus += value;

@@ -8,6 +8,7 @@
 #include "game/character/timeline_event_dispatcher.h"
 #include "game/data/data_game.h"
 #include "game/data/data_shooter.h"
+#include "game/moneybox/idle_money_fx.h"
 #include "game/player/player_move.h"
 #include "game/ropes/ropes.h"
 #include "game/ropes/whirlcord.h"
@@ -18,7 +19,6 @@
 #include "platform/signal_bus.h"
 #include "runner/camera/camera_manager.h"
 #include "runner/core/core_game_manager.h"
-#include "game/moneybox/idle_money_fx.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/character/skin_changer.h"
 
-#include "live/pets/pet_manager.h"
-#include "live/skins/progressive_reward_manager.h"
 #include "game/character/char.h"
 #include "game/character/char_skin.h"
+#include "live/pets/pet_manager.h"
+#include "live/skins/progressive_reward_manager.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
 #include "runner/core/core_game_manager.h"
@@ -13,7 +13,8 @@ namespace {
 
 ESkinType skinOf(PetType pet) {
     if (pet < PetType::Pet1 || pet > PetType::Pet6) return ESkinType::NONE;
-    return static_cast<ESkinType>(static_cast<int>(ESkinType::PET1) + static_cast<int>(pet) - static_cast<int>(PetType::Pet1));
+    return static_cast<ESkinType>(static_cast<int>(ESkinType::PET1) + static_cast<int>(pet) -
+                                  static_cast<int>(PetType::Pet1));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ void BallCollectable::grow(float amount) {
     stopMoving();
     tween::Scale(AnimTarget, scale, AnimTime).Ease(Ease::OutBounce);
     tween::Move(Object(), position, AnimTime);
-    if (RollObject && RollSpeed > 0) tween::LocalRotate(RollObject, {RollSpeed, 0, 0}, AnimTime).Relative().Ease(Ease::OutBounce);
+    if (RollObject && RollSpeed > 0)
+        tween::LocalRotate(RollObject, {RollSpeed, 0, 0}, AnimTime).Relative().Ease(Ease::OutBounce);
 }
 
 void BallCollectable::stopMoving() {

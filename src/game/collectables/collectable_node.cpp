@@ -19,7 +19,10 @@ void Knot::SetLevel(int level, bool isGold) {
 }
 
 void CollectableNode::ClassRange::Describe(Fields<ClassRange>& fields) {
-    fields.Add("Min", &ClassRange::Min).Add("Max", &ClassRange::Max).Add("DeltaChange", &ClassRange::DeltaChange).Add("latest", &ClassRange::latest);
+    fields.Add("Min", &ClassRange::Min)
+        .Add("Max", &ClassRange::Max)
+        .Add("DeltaChange", &ClassRange::DeltaChange)
+        .Add("latest", &ClassRange::latest);
 }
 
 Vec3 CollectableNode::ClassRange::Generate() const {
@@ -76,7 +79,8 @@ void CollectableNode::HideKnots(int count) {
 Task CollectableNode::wind(int count, int level, bool isGold, CancelToken token) {
     for (int i = 0; i < count; ++i) {
         createKnot()->SetLevel(level, isGold);
-        if (DeformObj) DeformObj->SetLocalScale(DeformObj->LocalScale() + DeformScalePerKnot * static_cast<float>(count));
+        if (DeformObj)
+            DeformObj->SetLocalScale(DeformObj->LocalScale() + DeformScalePerKnot * static_cast<float>(count));
         co_await RealDelay(KnotAddDelay, token);
     }
 }

@@ -62,7 +62,8 @@ void ExplodeCollectable::scatterPieces() const {
         piece->Object().SetActive(true);
         body->UseGravity = true;
         body->IsKinematic = false;
-        body->AddImpulse(Vec3{dice.Between(-0.5f, 0.5f), dice.Between(-1, 0.2f), dice.Between(-0.2f, 0.2f)} * FractureForcePower);
+        body->AddImpulse(Vec3{dice.Between(-0.5f, 0.5f), dice.Between(-1, 0.2f), dice.Between(-0.2f, 0.2f)} *
+                         FractureForcePower);
     }
 }
 

@@ -6,7 +6,8 @@
 namespace game {
 
 void SphereCollectable::Describe(Fields<SphereCollectable>& fields) {
-    fields.Add("FractureSpeed", &SphereCollectable::FractureSpeed).Add("FractureAnimator", &SphereCollectable::FractureAnimator);
+    fields.Add("FractureSpeed", &SphereCollectable::FractureSpeed)
+        .Add("FractureAnimator", &SphereCollectable::FractureAnimator);
 }
 
 void SphereCollectable::OnDisable() {

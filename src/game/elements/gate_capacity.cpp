@@ -6,7 +6,9 @@
 
 namespace game {
 
-void GateCapacity::Describe(Fields<GateCapacity>& fields) { fields.Add("TextCapacity", &GateCapacity::TextCapacity); }
+void GateCapacity::Describe(Fields<GateCapacity>& fields) {
+    fields.Add("TextCapacity", &GateCapacity::TextCapacity);
+}
 
 void GateCapacity::OnCreate() {
     Gate::OnCreate();

@@ -44,6 +44,8 @@ void GateMerge::HitFromPlayer(float amount) {
     PlayParticle("PlayerHit");
 }
 
-int GateMerge::GetFinalValue() const { return FloatExtension::FloorToInt(sGate->Value()); }
+int GateMerge::GetFinalValue() const {
+    return FloatExtension::FloorToInt(sGate->Value());
+}
 
 }  // namespace game

@@ -16,7 +16,9 @@ Vec3 Jumper::GetJumpPos() const {
     return {pad.x, 0, pad.z + JumpDistance};
 }
 
-void Jumper::PlayJumpAnim() { _animator->SetTrigger("Jump"); }
+void Jumper::PlayJumpAnim() {
+    _animator->SetTrigger("Jump");
+}
 
 }  // namespace game
 

@@ -12,8 +12,12 @@ namespace {
 constexpr float kDropHeight = 1;
 constexpr float kDropSeconds = 0.2f;
 
-int quotient(int dividend, int divisor) { return divisor != 0 ? dividend / divisor : 0; }
-int leftOver(int dividend, int divisor) { return divisor != 0 ? dividend % divisor : 0; }
+int quotient(int dividend, int divisor) {
+    return divisor != 0 ? dividend / divisor : 0;
+}
+int leftOver(int dividend, int divisor) {
+    return divisor != 0 ? dividend % divisor : 0;
+}
 
 }  // namespace
 
@@ -95,13 +99,15 @@ void MoneyStack::addItem() {
 void MoneyStack::placeInGrid(SceneObject& item, int index) const {
     const int columns = FloatExtension::FloorToInt(GridSize.x);
     const int rows = FloatExtension::FloorToInt(GridSize.z);
-    const Vec3 cell(leftOver(index, columns), quotient(index, columns * rows), leftOver(quotient(index, columns), rows));
+    const Vec3 cell(leftOver(index, columns), quotient(index, columns * rows),
+                    leftOver(quotient(index, columns), rows));
     item.SetEuler(item.Euler() + _rotateOFfsetPerYGrid * cell.y);
     item.SetPosition(Object().Position() + moneySize * cell);
 }
 
 void MoneyStack::scatter(SceneObject& item) const {
-    const Vec3 spot = Object().Position() + quelbo::runner::Utils::GetRandomPositionInBoxCollider(*_boxCollider, /*isLocal=*/true);
+    const Vec3 spot =
+        Object().Position() + quelbo::runner::Utils::GetRandomPositionInBoxCollider(*_boxCollider, /*isLocal=*/true);
     item.SetPosition({spot.x, 0, spot.z});
 }
 
@@ -118,4 +124,6 @@ Task MoneyStack::pickUp(Ref<SceneObject> target, CancelToken token) {
 
 }  // namespace game
 
-void MoneyStackData::Describe(Fields<MoneyStackData>& fields) { fields.Add("MoneyCountPerValue", &MoneyStackData::MoneyCountPerValue); }
+void MoneyStackData::Describe(Fields<MoneyStackData>& fields) {
+    fields.Add("MoneyCountPerValue", &MoneyStackData::MoneyCountPerValue);
+}

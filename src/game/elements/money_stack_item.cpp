@@ -29,7 +29,9 @@ void MoneyStackItem::StartAnim(Ref<SceneObject> target, float duration, float de
     const auto step = [this, target, from = Object().Position()](float ratio) {
         fly(from, target->Position() + kUp * kCatchHeight, ratio);
     };
-    tween::Value(Object(), 0.f, 1.f, duration, step).Ease(Ease::InOutQuad).Delay(delay).OnComplete([this] { DestroySelf(); });
+    tween::Value(Object(), 0.f, 1.f, duration, step).Ease(Ease::InOutQuad).Delay(delay).OnComplete([this] {
+        DestroySelf();
+    });
 }
 
 void MoneyStackItem::fly(Vec3 from, Vec3 to, float ratio) {

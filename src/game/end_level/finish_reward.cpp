@@ -1,15 +1,20 @@
 #include "game/end_level/finish_reward.h"
 
-#include "live/skins/progressive_reward_manager.h"
 #include "game/data/camera_id.h"
+#include "live/skins/progressive_reward_manager.h"
 #include "platform/particles.h"
 #include "runner/camera/camera_manager.h"
 
 namespace game {
 
-void FinishReward::Describe(Fields<FinishReward>& fields) { fields.Add("ParticleConfetti", &FinishReward::ParticleConfetti).Add("modelParent", &FinishReward::_modelParent).Add("curr", &FinishReward::_curr); }
+void FinishReward::Describe(Fields<FinishReward>& fields) {
+    fields.Add("ParticleConfetti", &FinishReward::ParticleConfetti)
+        .Add("modelParent", &FinishReward::_modelParent)
+        .Add("curr", &FinishReward::_curr);
+}
 
-void FinishReward::Construct(Ref<ProgressiveRewardManager> rewardManager, Ref<quelbo::runner::CameraManager> camManager) {
+void FinishReward::Construct(Ref<ProgressiveRewardManager> rewardManager,
+                             Ref<quelbo::runner::CameraManager> camManager) {
     _rewardManager = rewardManager;
     _camManager = camManager;
 }

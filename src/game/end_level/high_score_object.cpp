@@ -31,8 +31,12 @@ void HighScoreObject::OnGameOver() {
     tween::MoveY(Object(), height, kDropSeconds).From(height + AnimYOffset).Ease(Ease::InOutBounce);
 }
 
-int HighScoreObject::Load() const { return stores::SaveFile().Load(SaveId, 0); }
+int HighScoreObject::Load() const {
+    return stores::SaveFile().Load(SaveId, 0);
+}
 
-void HighScoreObject::Save() { stores::SaveFile().Save(SaveId, FloatExtension::FloorToInt(_player->Object().Position().z)); }
+void HighScoreObject::Save() {
+    stores::SaveFile().Save(SaveId, FloatExtension::FloorToInt(_player->Object().Position().z));
+}
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/menu/preview_manager.h"
 
-#include "game/character/char_skin.h"
 #include "common/behaviours/rotator.h"
+#include "game/character/char_skin.h"
 #include "game/character/pet_char.h"
 #include "platform/camera.h"
 

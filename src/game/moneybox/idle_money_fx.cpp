@@ -36,7 +36,9 @@ void IdleMoneyFx::Construct(Ref<PlayerChar> playerChar, Ref<DataGame> dataGame, 
     Prefab->SetActive(false);
 }
 
-void IdleMoneyFx::OnDestroy() { logging::Verbose("OnDestroy {}", Object().Name()); }
+void IdleMoneyFx::OnDestroy() {
+    logging::Verbose("OnDestroy {}", Object().Name());
+}
 
 void IdleMoneyFx::StartGroup(const std::vector<Ref<Whirlcord>>& ropes, float angleBetween) {
     if (ropes.empty()) return;

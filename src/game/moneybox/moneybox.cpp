@@ -57,9 +57,13 @@ void Moneybox::OnUpdate() {
     if (Engine::Current().Options().IsDev && input::KeyDown(Key::J)) transferAllAmount();
 }
 
-float Moneybox::capacity() const { return std::max(_dataGame->Moneybox.MaxCapacity, 0.f); }
+float Moneybox::capacity() const {
+    return std::max(_dataGame->Moneybox.MaxCapacity, 0.f);
+}
 
-float Moneybox::RatioOfFull() const { return capacity() > 0 ? _amount / capacity() : 1; }
+float Moneybox::RatioOfFull() const {
+    return capacity() > 0 ? _amount / capacity() : 1;
+}
 
 void Moneybox::SetAmount(float value) {
     const float old = std::exchange(_amount, std::min(value, capacity()));

@@ -15,6 +15,7 @@
 #include "game/player/player.h"
 #include "game/player/player_move.h"
 #include "game/ropes/ropes.h"
+#include "live/offers/popup_revive.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
@@ -22,7 +23,6 @@
 #include "runner/core/core_game_manager.h"
 #include "runner/elements/gate.h"
 #include "runner/elements/obstacle.h"
-#include "live/offers/popup_revive.h"
 
 namespace game {
 namespace {

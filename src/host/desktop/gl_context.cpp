@@ -84,8 +84,14 @@ void GlContext::open(const char* title, glm::ivec2 size, unsigned flags) {
 
 #ifdef __SANITIZE_ADDRESS__
 // Graphics drivers keep memory in their globals, which looks leaked once they are unloaded: keep them loaded.
-extern "C" int dlclose(void*) noexcept { return 0; }
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
 // The desktop bus library keeps a buffer that SDL never has it free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/event.h"
 #include "platform/component.h"
+#include "platform/event.h"
 
 class Image;
 class Label;

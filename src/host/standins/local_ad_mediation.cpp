@@ -53,7 +53,8 @@ void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
     if (wanted.State == Stock::Loading || wanted.State == Stock::Showing) return;
     wanted.Id = adUnitId;
     wanted.State = Stock::Loading;
-    after(settingsOf(format).LoadSeconds, [this, format] { finishLoad(format); }, wanted.Loading.Renew());
+    after(
+        settingsOf(format).LoadSeconds, [this, format] { finishLoad(format); }, wanted.Loading.Renew());
 }
 
 void LocalAdMediation::finishLoad(AdFormat format) {

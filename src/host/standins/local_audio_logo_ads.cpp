@@ -28,7 +28,8 @@ public:
         _logo = Instantiate(ad.View)->GetComponent<AudioLogoPlaceholder>();
         _logo->Place = _place;
         KeepAcrossScenes(_logo->Object());
-        after(ad.ShowSeconds, [this] { CloseAd(); }, _playing.Renew());
+        after(
+            ad.ShowSeconds, [this] { CloseAd(); }, _playing.Renew());
         OnImpression.Invoke({.PlacementId = "placeholder", .AdUnitType = "AudioLogoAd", .Revenue = ad.Revenue});
     }
 

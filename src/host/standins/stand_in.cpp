@@ -8,17 +8,17 @@
 
 void StandInSettings::Ad::Describe(Fields<Ad>& fields) {
     fields.Add("View", &Ad::View)
-.Add("LoadSeconds", &Ad::LoadSeconds)
-.Add("ShowSeconds", &Ad::ShowSeconds)
-.Add("Revenue", &Ad::Revenue);
+        .Add("LoadSeconds", &Ad::LoadSeconds)
+        .Add("ShowSeconds", &Ad::ShowSeconds)
+        .Add("Revenue", &Ad::Revenue);
 }
 
 void StandInSettings::Describe(Fields<StandInSettings>& fields) {
     fields.Add("AnswerSeconds", &StandInSettings::AnswerSeconds)
-.Add("Banner", &StandInSettings::Banner)
-.Add("Interstitial", &StandInSettings::Interstitial)
-.Add("Rewarded", &StandInSettings::Rewarded)
-.Add("AudioLogo", &StandInSettings::AudioLogo);
+        .Add("Banner", &StandInSettings::Banner)
+        .Add("Interstitial", &StandInSettings::Interstitial)
+        .Add("Rewarded", &StandInSettings::Rewarded)
+        .Add("AudioLogo", &StandInSettings::AudioLogo);
 }
 
 const StandInSettings& StandInSettings::Current() {

@@ -77,7 +77,8 @@ public:
 
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
         Node data = parameters.empty() ? Node() : Node::Map();
-        for (const auto& [key, value] : parameters) data.Set(key, std::visit([](const auto& held) { return ToNode(held); }, value));
+        for (const auto& [key, value] : parameters)
+            data.Set(key, std::visit([](const auto& held) { return ToNode(held); }, value));
         journal::Write("analytics", name, data);
     }
 };

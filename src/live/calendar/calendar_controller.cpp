@@ -67,7 +67,9 @@ void CalendarController::BuildCalendar() {
     _progressBar->SetupBar(_currentMonthIndex);
 }
 
-CalendarDayState CalendarController::GetDayState(DateTime date) const { return calendar::StateOf(date, *_saveManager); }
+CalendarDayState CalendarController::GetDayState(DateTime date) const {
+    return calendar::StateOf(date, *_saveManager);
+}
 
 void CalendarController::OnDayClicked(DateTime date) {
     _actionButton->OnClick.Remove(this);
@@ -99,7 +101,9 @@ void CalendarController::SetupActionButtonForAds() {
     _actionButton->OnClick.Add(this, &CalendarController::playAfterAd);
 }
 
-void CalendarController::SetupActionButtonToDisable() { _actionButton->Interactable = false; }
+void CalendarController::SetupActionButtonToDisable() {
+    _actionButton->Interactable = false;
+}
 
 void CalendarController::offerFace(const Ref<SceneObject>& face) {
     _actionButton->Interactable = true;

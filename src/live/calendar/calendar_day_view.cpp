@@ -53,9 +53,13 @@ void CalendarDayView::OnClick() {
     Select();
 }
 
-void CalendarDayView::Select() { pose(_state == Active || _state == Played ? kSelectedOpenDayScale : kSelectedScale, kSelectedTilt); }
+void CalendarDayView::Select() {
+    pose(_state == Active || _state == Played ? kSelectedOpenDayScale : kSelectedScale, kSelectedTilt);
+}
 
-void CalendarDayView::UnSelect() { pose(1, 0); }
+void CalendarDayView::UnSelect() {
+    pose(1, 0);
+}
 
 void CalendarDayView::pose(float scale, float tilt) {
     _selectTween.Complete();

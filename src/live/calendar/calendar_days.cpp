@@ -6,11 +6,17 @@
 
 namespace calendar {
 
-DateTime DateOf(int month, int day) { return DateTime(clocks::Today().Year(), month, day); }
+DateTime DateOf(int month, int day) {
+    return DateTime(clocks::Today().Year(), month, day);
+}
 
-int DaysIn(int month) { return DateTime::DaysInMonth(clocks::Today().Year(), month); }
+int DaysIn(int month) {
+    return DateTime::DaysInMonth(clocks::Today().Year(), month);
+}
 
-std::string SaveKeyOf(DateTime date) { return fmt::format("{:04}-{:02}-{:02}", date.Year(), date.Month(), date.Day()); }
+std::string SaveKeyOf(DateTime date) {
+    return fmt::format("{:04}-{:02}-{:02}", date.Year(), date.Month(), date.Day());
+}
 
 CalendarDayState StateOf(DateTime date, const Corvane::SaveManager& saves) {
     const DateTime today = clocks::Today();

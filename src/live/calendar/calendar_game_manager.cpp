@@ -43,7 +43,9 @@ void CalendarGameManager::ReplayLastGame() {
     _gameManager->OnCalendarGameReloaded();
 }
 
-void CalendarGameManager::HardFail() { _gameManager->CalendarGameCompleted(); }
+void CalendarGameManager::HardFail() {
+    _gameManager->CalendarGameCompleted();
+}
 
 void CalendarGameManager::CreateMissions(int day) {
     ClearMissions();

@@ -9,8 +9,7 @@
 #include "platform/signal_bus.h"
 
 void CalendarLevelEnd::Describe(Fields<CalendarLevelEnd>& fields) {
-    fields.Add("_levelEndTrigger", &CalendarLevelEnd::_levelEndTrigger)
-        .Add("_dayText", &CalendarLevelEnd::_dayText);
+    fields.Add("_levelEndTrigger", &CalendarLevelEnd::_levelEndTrigger).Add("_dayText", &CalendarLevelEnd::_dayText);
 }
 
 void CalendarLevelEnd::Construct(Ref<Corvane::GameManager> gameManager, Ref<CalendarGameManager> calendarGameManager) {

@@ -8,7 +8,9 @@ void CalendarMainMenuButton::Describe(Fields<CalendarMainMenuButton>& fields) {
     fields.Add("_button", &CalendarMainMenuButton::_button);
 }
 
-void CalendarMainMenuButton::OnCreate() { _button->OnClick.Add(this, &CalendarMainMenuButton::ShowCalendar); }
+void CalendarMainMenuButton::OnCreate() {
+    _button->OnClick.Add(this, &CalendarMainMenuButton::ShowCalendar);
+}
 
 void CalendarMainMenuButton::ShowCalendar() {
     _controller->Show();

@@ -1,7 +1,7 @@
 #include "live/calendar/calendar_month_view.h"
 
-#include "live/calendar/calendar_day_view.h"
 #include "framework/save/save_manager.h"
+#include "live/calendar/calendar_day_view.h"
 #include "platform/canvas.h"
 #include "platform/locale.h"
 
@@ -19,7 +19,8 @@ void CalendarMonthView::Describe(Fields<CalendarMonthView>& fields) {
 
 void CalendarMonthView::OnCreate() {
     int dayOfWeek = 0;
-    for (const Ref<Label>& name : _weekdayNames->GetComponentsInChildren<Label>()) name->SetText(locale::ShortDayName(dayOfWeek++));
+    for (const Ref<Label>& name : _weekdayNames->GetComponentsInChildren<Label>())
+        name->SetText(locale::ShortDayName(dayOfWeek++));
 }
 
 void CalendarMonthView::Setup(int month) {
@@ -40,7 +41,9 @@ void CalendarMonthView::Setup(int month) {
     }
 }
 
-void CalendarMonthView::AddEmpty() { addCell({}); }
+void CalendarMonthView::AddEmpty() {
+    addCell({});
+}
 
 void CalendarMonthView::addCell(const CalendarDayModel& model) {
     const Ref<CalendarDayView> cell = Instantiate(_dayViewPrefab, _dayViewContents);

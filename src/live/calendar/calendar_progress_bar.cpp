@@ -26,7 +26,9 @@ void CalendarProgressBar::Construct(Ref<Corvane::SaveManager> saveManager, Ref<C
     _controller = controller;
 }
 
-std::string CalendarProgressBar::GetProgressSaveString(DateTime date) { return calendar::SaveKeyOf(date) + "ProgressSave"; }
+std::string CalendarProgressBar::GetProgressSaveString(DateTime date) {
+    return calendar::SaveKeyOf(date) + "ProgressSave";
+}
 
 void CalendarProgressBar::SetupBar(int month) {
     _activeMonth = month;
@@ -72,7 +74,9 @@ void CalendarProgressBar::pay(const CalendarRewardData& chest, const std::string
     for (const RewardAmount& reward : chest.rewards) reward.Grant(*_currencyManager, *_skipItsManager);
 }
 
-int CalendarProgressBar::dayOf(const CalendarRewardData& chest) const { return std::clamp(chest.day, 1, calendar::DaysIn(_activeMonth)); }
+int CalendarProgressBar::dayOf(const CalendarRewardData& chest) const {
+    return std::clamp(chest.day, 1, calendar::DaysIn(_activeMonth));
+}
 
 std::string CalendarProgressBar::keyOf(const CalendarRewardData& chest) const {
     return GetProgressSaveString(calendar::DateOf(_activeMonth, dayOf(chest)));

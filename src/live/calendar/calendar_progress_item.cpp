@@ -50,6 +50,10 @@ void CalendarProgressItem::showOpened(const std::string& caption, bool glows) {
     _claimText->SetText(caption);
 }
 
-void CalendarProgressItem::ShowRewards() { _rewardsGroup->SetActive(true); }
+void CalendarProgressItem::ShowRewards() {
+    _rewardsGroup->SetActive(true);
+}
 
-void CalendarProgressItem::HideRewards() { _rewardsGroup->SetActive(false); }
+void CalendarProgressItem::HideRewards() {
+    _rewardsGroup->SetActive(false);
+}

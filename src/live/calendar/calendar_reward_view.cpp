@@ -9,7 +9,8 @@ void CalendarRewardView::Describe(Fields<CalendarRewardView>& fields) {
         .Add("_textDescription", &CalendarRewardView::_textDescription);
 }
 
-void CalendarRewardView::List(const std::vector<RewardAmount>& rewards, const Ref<CalendarRewardView>& line, SceneObject& parent) {
+void CalendarRewardView::List(const std::vector<RewardAmount>& rewards, const Ref<CalendarRewardView>& line,
+                              SceneObject& parent) {
     for (const Ref<SceneObject>& earlier : parent.Children()) {
         earlier->SetActive(false);
         Destroy(earlier);

@@ -15,7 +15,8 @@ public:
     void Construct(Ref<RewardResourcesSettings> resources) { _resources = resources; }
 
     /// Replaces the children of `parent` with a copy of `line` for each reward.
-    static void List(const std::vector<RewardAmount>& rewards, const Ref<CalendarRewardView>& line, SceneObject& parent);
+    static void List(const std::vector<RewardAmount>& rewards, const Ref<CalendarRewardView>& line,
+                     SceneObject& parent);
 
     CalendarRewardView& SetIcon(const Sprite& icon);
     CalendarRewardView& SetTitle(const std::string& title);

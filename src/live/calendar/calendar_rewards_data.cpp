@@ -10,8 +10,7 @@ void CalendarRewardData::Describe(Fields<CalendarRewardData>& fields) {
 }
 
 void MonthlyProgressData::Describe(Fields<MonthlyProgressData>& fields) {
-    fields.Add("month", &MonthlyProgressData::month)
-        .Add("rewards", &MonthlyProgressData::rewards);
+    fields.Add("month", &MonthlyProgressData::month).Add("rewards", &MonthlyProgressData::rewards);
 }
 
 void MonthlyProgressData::CheckLevels() {

@@ -2,7 +2,6 @@
 
 #include "live/rewards/reward.h"
 
-
 /// One chest.
 struct CalendarRewardData {
     static void Describe(Fields<CalendarRewardData>& fields);

@@ -14,11 +14,12 @@ constexpr float kCollapseSeconds = 0.5f;
 }  // namespace
 
 void MissionText::Describe(Fields<MissionText>& fields) {
-    fields.Add("_missionText", &MissionText::_missionText)
-        .Add("_checkmark", &MissionText::_checkmark);
+    fields.Add("_missionText", &MissionText::_missionText).Add("_checkmark", &MissionText::_checkmark);
 }
 
-void MissionText::SetText(const std::string& text) { _missionText->SetText(text); }
+void MissionText::SetText(const std::string& text) {
+    _missionText->SetText(text);
+}
 
 void MissionText::Complete() {
     if (std::exchange(_isMarkedComplete, true)) return;
@@ -35,7 +36,9 @@ void MissionTextsPopup::Describe(Fields<MissionTextsPopup>& fields) {
         .Add("_objectivesText", &MissionTextsPopup::_objectivesText);
 }
 
-void MissionTextsPopup::OnInit() { _collapseButton->OnClick.Add(this, &MissionTextsPopup::ToggleMissionCollapse); }
+void MissionTextsPopup::OnInit() {
+    _collapseButton->OnClick.Add(this, &MissionTextsPopup::ToggleMissionCollapse);
+}
 
 Ref<MissionText> MissionTextsPopup::CreateText() {
     const Ref<MissionText> line = Instantiate(_missionTextPrefab, _missionTextsParent);

@@ -142,7 +142,9 @@ class AvoidObstaclesMission : public MissionOn<ObstacleHitSignal> {
 
 }  // namespace
 
-void IMission::CompleteMissionText() { _missionText->Complete(); }
+void IMission::CompleteMissionText() {
+    _missionText->Complete();
+}
 
 std::unique_ptr<IMission> MakeMission(const MissionData& data, Ref<CalendarGameManager> manager) {
     using enum MissionType;

@@ -32,7 +32,8 @@ void UICalendarFinish::BeforeOpen() {
 }
 
 void UICalendarFinish::AfterClose() {
-    for (const Ref<Button>& button : {_winContinueButton, _failContinueButton, _failReplayButton}) button->OnClick.Remove(this);
+    for (const Ref<Button>& button : {_winContinueButton, _failContinueButton, _failReplayButton})
+        button->OnClick.Remove(this);
 }
 
 void UICalendarFinish::OnContinue() {

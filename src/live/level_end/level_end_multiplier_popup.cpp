@@ -17,7 +17,9 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSecondsAfterBurst = 1;
 
-std::string gainText(float money) { return "+" + Corvane::GameUtilities::ChangeMoneyFormat(money); }
+std::string gainText(float money) {
+    return "+" + Corvane::GameUtilities::ChangeMoneyFormat(money);
+}
 
 }  // namespace
 

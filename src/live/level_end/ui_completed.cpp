@@ -1,18 +1,18 @@
 #include "live/level_end/ui_completed.h"
 
-#include "game/menu/animatif_button.h"
-#include "live/leaderboard/leaderboard_manager.h"
-#include "live/skins/progressive_reward_manager.h"
-#include "live/skins/ui_finish_reward_popup.h"
 #include "common/signals/button_signals.h"
 #include "framework/facades/advertisement.h"
 #include "framework/sound/haptic_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/upgrades/upgrade_canvas_main.h"
+#include "game/menu/animatif_button.h"
+#include "live/leaderboard/leaderboard_manager.h"
+#include "live/level_end/level_end_multiplier_popup.h"
+#include "live/skins/progressive_reward_manager.h"
+#include "live/skins/ui_finish_reward_popup.h"
 #include "platform/canvas/button.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
-#include "live/level_end/level_end_multiplier_popup.h"
 
 namespace Corvane {
 namespace {
@@ -22,11 +22,16 @@ constexpr float kHeaderGrowSeconds = 0.5f;
 }  // namespace
 
 void UICompleted::Describe(Fields<UICompleted>& fields) {
-    fields.Add("_buttonNext", &UICompleted::_buttonNext).Add("_headerTransform", &UICompleted::_headerTransform).Add("_levelEndMultiplierPopup", &UICompleted::_levelEndMultiplierPopup);
+    fields.Add("_buttonNext", &UICompleted::_buttonNext)
+        .Add("_headerTransform", &UICompleted::_headerTransform)
+        .Add("_levelEndMultiplierPopup", &UICompleted::_levelEndMultiplierPopup);
 }
 
 void UICompleted::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
-                            Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement, Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup, Ref<LeaderboardManager> leaderboardManager) {
+                            Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement,
+                            Ref<ProgressiveRewardManager> rewardManager,
+                            Ref<game::UIFinishRewardPopup> finishRewardPopup,
+                            Ref<LeaderboardManager> leaderboardManager) {
     _signalBus = signalBus;
     _soundManager = soundManager;
     _hapticManager = hapticManager;

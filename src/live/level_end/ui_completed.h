@@ -10,7 +10,7 @@ class UpgradeCanvasMain;
 namespace game {
 class AnimatifButton;
 class UIFinishRewardPopup;
-}
+}  // namespace game
 
 namespace Corvane {
 
@@ -24,7 +24,9 @@ class UICompleted : public UIPanel {
 public:
     static void Describe(Fields<UICompleted>& fields);
     void Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
-                   Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement, Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup, Ref<LeaderboardManager> leaderboardManager);
+                   Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement,
+                   Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup,
+                   Ref<LeaderboardManager> leaderboardManager);
 
     /// The upgrades and the next button.
     void ShowFinalPanel();

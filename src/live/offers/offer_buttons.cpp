@@ -29,7 +29,11 @@ void Withhold(Button& decline) {
 void RevealAfter(Button& decline, float delay) {
     Withhold(decline);
     const auto takeTaps = [&decline] { decline.Interactable = true; };
-    tween::Scale(decline.Object(), 1, kGrowSeconds).Delay(delay).Ease(Ease::Linear).TiedTo(&decline).OnComplete(takeTaps);
+    tween::Scale(decline.Object(), 1, kGrowSeconds)
+        .Delay(delay)
+        .Ease(Ease::Linear)
+        .TiedTo(&decline)
+        .OnComplete(takeTaps);
 }
 
 }  // namespace offer_buttons

@@ -3,9 +3,9 @@
 #include "common/signals/level_signals.h"
 #include "live/battle_pass/battle_pass_manager.h"
 #include "live/offers/rate_us_manager.h"
+#include "live/offers/reward_offer_popup.h"
 #include "live/race/ui_race_event.h"
 #include "platform/signal_bus.h"
-#include "live/offers/reward_offer_popup.h"
 
 namespace Corvane {
 
@@ -15,7 +15,8 @@ OfferManager::OfferManager(Ref<SignalBus> signalBus, Optional<RateUsManager> rat
         this, [this](const OnLevelCreatedSignal& level) { OnGameStart(level.isCalendarLevel); });
 }
 
-void OfferManager::Construct(Optional<race::UIRaceEvent> raceEvent, Optional<RewardOfferPopup> rewardOfferPopup, Optional<BattlePassManager> battlePassManager) {
+void OfferManager::Construct(Optional<race::UIRaceEvent> raceEvent, Optional<RewardOfferPopup> rewardOfferPopup,
+                             Optional<BattlePassManager> battlePassManager) {
     _raceEvent = raceEvent;
     _rewardOfferPopup = rewardOfferPopup;
     _battlePassManager = battlePassManager;

@@ -18,7 +18,8 @@ class RateUsManager;
 class OfferManager : public Service {
 public:
     OfferManager(Ref<SignalBus> signalBus, Optional<RateUsManager> rateUsManager);
-    void Construct(Optional<race::UIRaceEvent> raceEvent, Optional<RewardOfferPopup> rewardOfferPopup, Optional<BattlePassManager> battlePassManager);
+    void Construct(Optional<race::UIRaceEvent> raceEvent, Optional<RewardOfferPopup> rewardOfferPopup,
+                   Optional<BattlePassManager> battlePassManager);
 
     void OnGameStart(bool isCalendarLevel);
 

@@ -74,7 +74,9 @@ void RewardOfferButton::SetData(const Ref<RewardOfferData>& offer) {
            rule.Hides(_levelManager->GetActiveLevelIndex()));
 }
 
-void RewardOfferButton::SetState(bool isShown) { Object().SetActive(isShown); }
+void RewardOfferButton::SetState(bool isShown) {
+    Object().SetActive(isShown);
+}
 
 void RewardOfferButton::LoadData() {
     if (!_rewardOfferData) return;
@@ -91,7 +93,8 @@ void RewardOfferButton::OnClick() {
 }
 
 game::OfferLevelData RewardOfferButton::GetCurrentLevelData() const {
-    const game::OfferLevelData own = _rewardOfferData->ButtonOverride.GetItemByLevel(_levelManager->GetActiveLevelIndex());
+    const game::OfferLevelData own =
+        _rewardOfferData->ButtonOverride.GetItemByLevel(_levelManager->GetActiveLevelIndex());
     return own ? own : _rewardOfferData->PopupOverride.GetItemByLevel(_levelManager->GetEndlessLevelIndex());
 }
 

@@ -4,8 +4,7 @@
 #include "framework/skip_its/skip_its_manager.h"
 
 void RewardAmount::Describe(Fields<RewardAmount>& fields) {
-    fields.Add("type", &RewardAmount::type)
-.Add("amount", &RewardAmount::amount);
+    fields.Add("type", &RewardAmount::type).Add("amount", &RewardAmount::amount);
 }
 
 void RewardAmount::Grant(Corvane::CurrencyManager& currencyManager, SkipItsManager& skipItsManager) const {
@@ -15,10 +14,10 @@ void RewardAmount::Grant(Corvane::CurrencyManager& currencyManager, SkipItsManag
 
 void RewardResources::Describe(Fields<RewardResources>& fields) {
     fields.Add("type", &RewardResources::type)
-.Add("icon", &RewardResources::icon)
-.Add("title", &RewardResources::title)
-.Add("description", &RewardResources::description)
-.Add("hasAmount", &RewardResources::hasAmount);
+        .Add("icon", &RewardResources::icon)
+        .Add("title", &RewardResources::title)
+        .Add("description", &RewardResources::description)
+        .Add("hasAmount", &RewardResources::hasAmount);
 }
 
 void RewardResourcesSettings::Describe(Fields<RewardResourcesSettings>& fields) {

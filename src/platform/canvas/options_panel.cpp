@@ -48,8 +48,12 @@ void OptionsPanel::AddAction(const std::string& name, const std::string& title, 
 void OptionsPanel::addNumber(const std::string& name, const std::string& title, Number number) {
     const Ref<SceneObject> row = addTo("Numbers", _numberTemplate);
     setTitle(*row, title);
-    nameControl<Button>(*row, name, "Minus")->OnClick.Add(this, [number] { number.Change(number.Get() - number.Bounds.Step); });
-    nameControl<Button>(*row, name, "Plus")->OnClick.Add(this, [number] { number.Change(number.Get() + number.Bounds.Step); });
+    nameControl<Button>(*row, name, "Minus")->OnClick.Add(this, [number] {
+        number.Change(number.Get() - number.Bounds.Step);
+    });
+    nameControl<Button>(*row, name, "Plus")->OnClick.Add(this, [number] {
+        number.Change(number.Get() + number.Bounds.Step);
+    });
     number.Field = nameControl<TextInput>(*row, name, "Field");
     number.Field->OnValueChanged.Add(this, [number](const std::string& text) {
         if (const std::optional<double> value = locale::ParseNumber(text)) number.Change(*value);

@@ -26,8 +26,11 @@ public:
     /// `value` must live as long as the panel. The controls are named `name` + "Minus", "Field" and "Plus".
     template <class T>
     void AddNumber(const std::string& name, const std::string& title, T& value, Range range) {
-        addNumber(name, title, {[&value] { return static_cast<double>(value); },
-                                [&value](double next) { value = static_cast<T>(next); }, range, {}});
+        addNumber(name, title,
+                  {[&value] { return static_cast<double>(value); },
+                   [&value](double next) { value = static_cast<T>(next); },
+                   range,
+                   {}});
     }
 
     /// The button is named `name`.

@@ -10,13 +10,19 @@ struct CopiedAsIs {
 };
 
 template <class V>
-concept HasShortForm = requires(const Node& node) { V::FromContent(node); };
+concept HasShortForm = requires(const Node& node) {
+    V::FromContent(node);
+};
 
 template <class V>
-concept HasFields = requires { &V::Describe; };
+concept HasFields = requires {
+    &V::Describe;
+};
 
 template <class V>
-concept IsNamedEnum = requires(V value) { EnumTableOf(value); };
+concept IsNamedEnum = requires(V value) {
+    EnumTableOf(value);
+};
 
 [[noreturn]] void ThrowNotWritable(TypeId type);
 int ReadEnum(const Node& node, const EnumTable& table, const ReadContext& context);
@@ -101,7 +107,7 @@ struct Codec {
 };
 
 template <class V>
-    requires std::is_arithmetic_v<V>
+requires std::is_arithmetic_v<V>
 struct Codec<V> : detail::CopiedAsIs<V> {
     static void Read(V& value, const Node& node, const ReadContext&) {
         if constexpr (std::is_same_v<V, bool>) {
@@ -125,7 +131,7 @@ struct Codec<V> : detail::CopiedAsIs<V> {
 
 /// Read by name or number, written as a number.
 template <class V>
-    requires std::is_enum_v<V>
+requires std::is_enum_v<V>
 struct Codec<V> : detail::CopiedAsIs<V> {
     static_assert(detail::IsNamedEnum<V>, "the enumeration needs ENUM_NAMES");
 

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kPalette = "art/colors";
 
 Color fromHex(std::string_view text, const Node& source) {
-    const std::string digits = std::string(text.substr(std::min<size_t>(1, text.size()))) + (text.size() == 7 ? "FF" : "");
+    const std::string digits =
+        std::string(text.substr(std::min<size_t>(1, text.size()))) + (text.size() == 7 ? "FF" : "");
     uint32_t packed = 0;
     const char* end = digits.data() + digits.size();
     if (!text.starts_with('#') || digits.size() != 8 || std::from_chars(digits.data(), end, packed, 16).ptr != end) {

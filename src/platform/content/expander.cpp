@@ -57,10 +57,13 @@ Node* findChild(Node& parent, std::string_view name, size_t among = SIZE_MAX) {
     return nullptr;
 }
 
-Node fileReference(const std::string& name, const Node& place) { return Node(name).PlaceAt(place); }
+Node fileReference(const std::string& name, const Node& place) {
+    return Node(name).PlaceAt(place);
+}
 
 const Node& documentAt(const Node& reference) {
-    if (!content::Exists(reference.AsText())) reference.Fail("there is no content file " + reference.AsText() + ".yaml");
+    if (!content::Exists(reference.AsText()))
+        reference.Fail("there is no content file " + reference.AsText() + ".yaml");
     return content::Document(reference.AsText());
 }
 

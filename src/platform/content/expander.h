@@ -6,7 +6,8 @@
 #include "platform/node.h"
 
 /// Turns content as it is written into content as it is built: each `use` is replaced by that file with the overrides
-/// laid over it, and short forms are spelled out. Maps merge member by member, children by name, and all else is replaced.
+/// laid over it, and short forms are spelled out. Maps merge member by member, children by name, and all else is
+/// replaced.
 class Expander {
 public:
     /// `reference` is the text that names the file; errors are reported at it.

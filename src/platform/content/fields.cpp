@@ -43,7 +43,8 @@ Node FieldList::Write(const void* object) const {
 void FieldList::Copy(void* to, const void* from, const CopyMap& copies) const {
     void* source = const_cast<void*>(from);
     if (Base) Base->Copy(ToBase(to), ToBase(source), copies);
-    for (const Field& field : Members) field.Copy(field.Locate(to, field.Member), field.Locate(source, field.Member), copies);
+    for (const Field& field : Members)
+        field.Copy(field.Locate(to, field.Member), field.Locate(source, field.Member), copies);
 }
 
 bool FieldList::Search(void* object, const std::function<bool(const FieldList&, void*)>& visit) const {
@@ -52,7 +53,9 @@ bool FieldList::Search(void* object, const std::function<bool(const FieldList&, 
 
 namespace detail {
 
-void ThrowNotWritable(TypeId type) { throw std::logic_error(fmt::format("a {} cannot be written out", type->Name)); }
+void ThrowNotWritable(TypeId type) {
+    throw std::logic_error(fmt::format("a {} cannot be written out", type->Name));
+}
 
 int ReadEnum(const Node& node, const EnumTable& table, const ReadContext& context) {
     if (node.IsNumber()) {

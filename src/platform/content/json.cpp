@@ -53,7 +53,9 @@ private:
     NodeBuilder& _builder;
 };
 
-std::string jsonString(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string jsonString(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string numberText(const Node& node) {
     try {

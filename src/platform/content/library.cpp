@@ -11,7 +11,8 @@ namespace {
 
 /// Lists an entry while its fields are read, since they may refer back to it, and takes it out again if that fails.
 template <class T, class Read>
-T& listWhileReading(std::map<std::string, std::unique_ptr<T>>& entries, const std::string& key, std::unique_ptr<T> entry, Read read) {
+T& listWhileReading(std::map<std::string, std::unique_ptr<T>>& entries, const std::string& key,
+                    std::unique_ptr<T> entry, Read read) {
     T& listed = *(entries[key] = std::move(entry));
     try {
         read(listed);
@@ -25,7 +26,8 @@ T& listWhileReading(std::map<std::string, std::unique_ptr<T>>& entries, const st
 detail::AssetKind namedKind(const Node& className, detail::AssetKind expected) {
     if (className.AsText() == expected.Fields().Type->Name) return expected;
     const detail::AssetKind* kind = AppState<ClassRegistry>().FindAsset(className.AsText());
-    if (!kind) className.Fail(fmt::format("expected {} or a registered class derived from it", expected.Fields().Type->Name));
+    if (!kind)
+        className.Fail(fmt::format("expected {} or a registered class derived from it", expected.Fields().Type->Name));
     return *kind;
 }
 
@@ -39,7 +41,8 @@ SceneObject& Library::Template(const Node& reference) {
 }
 
 Asset& Library::AssetAt(const Node& reference, detail::AssetKind kind) {
-    const std::string key = reference.IsMap() ? std::string(kind.Fields().Type->Name) + ToJson(reference) : reference.AsText();
+    const std::string key =
+        reference.IsMap() ? std::string(kind.Fields().Type->Name) + ToJson(reference) : reference.AsText();
     if (const auto known = _assets.find(key); known != _assets.end()) return *known->second;
     return build(reference.IsMap() ? _expander.Asset(reference) : _expander.AssetFile(reference), kind, key);
 }
@@ -54,7 +57,9 @@ Asset& Library::build(Node fields, detail::AssetKind kind, const std::string& ke
                             [&](Asset& asset) { kind.Fields().Read(dynamic_cast<void*>(&asset), fields, {}); });
 }
 
-Ref<SceneObject> LoadTemplate(std::string_view name) { return AppState<Library>().Template(std::string(name)); }
+Ref<SceneObject> LoadTemplate(std::string_view name) {
+    return AppState<Library>().Template(std::string(name));
+}
 
 Tracked& detail::ReadAssetRef(const Node& node, AssetKind kind, Matcher matches) {
     Asset& asset = AppState<Library>().AssetAt(node, kind);

@@ -62,7 +62,9 @@ const Node* Node::Find(std::string_view key) const {
     return nullptr;
 }
 
-Node* Node::Find(std::string_view key) { return const_cast<Node*>(std::as_const(*this).Find(key)); }
+Node* Node::Find(std::string_view key) {
+    return const_cast<Node*>(std::as_const(*this).Find(key));
+}
 
 const Node& Node::At(std::string_view key) const {
     if (!IsMap()) Fail("expected a map");

@@ -21,7 +21,9 @@ struct Repeat {
     Vec3 Turn{0};
 };
 
-Vec3 readVec3(const Node& node) { return detail::ReadValue<Vec3>(node, {}); }
+Vec3 readVec3(const Node& node) {
+    return detail::ReadValue<Vec3>(node, {});
+}
 
 int readLayer(const Node& node) {
     const std::optional<int> layer = layers::Find(node.AsText());
@@ -48,7 +50,9 @@ std::unique_ptr<SceneObject> TreeBuilder::Copy(const SceneObject& source) {
     return copy;
 }
 
-std::unique_ptr<SceneObject> TreeBuilder::MakeObjects(const Node& description) { return make(description, 0); }
+std::unique_ptr<SceneObject> TreeBuilder::MakeObjects(const Node& description) {
+    return make(description, 0);
+}
 
 void TreeBuilder::ReadFields() {
     for (const auto& [component, fields] : _unread) {
@@ -81,7 +85,8 @@ std::unique_ptr<SceneObject> TreeBuilder::copyShape(const SceneObject& source, C
     copy->_rotation = source._rotation;
     copy->_scale = source._scale;
     copies[source.Life().Identity()] = copy.get();
-    for (const auto& component : source._components) copies[component->Life().Identity()] = &copy->attach(component->Class());
+    for (const auto& component : source._components)
+        copies[component->Life().Identity()] = &copy->attach(component->Class());
     for (const auto& child : source._children) copy->adopt(copyShape(*child, copies));
     return copy;
 }
@@ -89,7 +94,8 @@ std::unique_ptr<SceneObject> TreeBuilder::copyShape(const SceneObject& source, C
 void TreeBuilder::copyFields(const SceneObject& source, SceneObject& copy, const CopyMap& copies) {
     for (int i = 0; i < source.ComponentCount(); ++i) {
         const Component& component = source.ComponentAt(i);
-        component.Class().Fields().Copy(dynamic_cast<void*>(&copy.ComponentAt(i)), dynamic_cast<const void*>(&component), copies);
+        component.Class().Fields().Copy(dynamic_cast<void*>(&copy.ComponentAt(i)),
+                                        dynamic_cast<const void*>(&component), copies);
     }
     for (int i = 0; i < source.ChildCount(); ++i) copyFields(source.Child(i), copy.Child(i), copies);
 }

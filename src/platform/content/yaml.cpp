@@ -28,7 +28,9 @@ public:
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { at(mark).Value({}); }
-    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { at(mark).Fail("aliases are not read; share with `use`"); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
+        at(mark).Fail("aliases are not read; share with `use`");
+    }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t, const std::string& text) override {
         const bool isQuoted = tag == "!";
@@ -37,7 +39,8 @@ public:
         _builder.Key(text);
     }
 
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
         at(mark).Open(Node::List());
     }
     void OnSequenceEnd() override { _builder.Close(); }

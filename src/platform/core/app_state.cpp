@@ -41,6 +41,8 @@ void EmptyAppSlots() {
     }
 }
 
-void ThrowMissingSeam(TypeId type) { throw std::logic_error(fmt::format("the host provides no {}", type->Name)); }
+void ThrowMissingSeam(TypeId type) {
+    throw std::logic_error(fmt::format("the host provides no {}", type->Name));
+}
 
 }  // namespace detail

@@ -10,9 +10,13 @@ uint64_t Dice::Bits() {
     return bits ^ (bits >> 31);
 }
 
-float Dice::Value() { return static_cast<float>(Bits() >> 40) / (1 << 24); }
+float Dice::Value() {
+    return static_cast<float>(Bits() >> 40) / (1 << 24);
+}
 
-float Dice::Between(float a, float b) { return Lerp(a, b, Value()); }
+float Dice::Between(float a, float b) {
+    return Lerp(a, b, Value());
+}
 
 int Dice::Int(int lowest, int end) {
     if (end <= lowest) return lowest;
@@ -37,9 +41,13 @@ struct Streams {
 
 }  // namespace
 
-Dice& Game() { return AppState<Streams>().Game; }
+Dice& Game() {
+    return AppState<Streams>().Game;
+}
 
-Dice& Cosmetic() { return AppState<Streams>().Cosmetic; }
+Dice& Cosmetic() {
+    return AppState<Streams>().Cosmetic;
+}
 
 void Seed(uint64_t seed) {
     Dice seeds(seed);

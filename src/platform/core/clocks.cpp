@@ -11,7 +11,9 @@ constexpr double kLongestFrame = 0.1;
 constexpr float kFastestTimeScale = 100;
 constexpr double kRoundingSlack = 1e-7;
 
-FrameClock& frameClock() { return AppState<FrameClock>(); }
+FrameClock& frameClock() {
+    return AppState<FrameClock>();
+}
 
 }  // namespace
 
@@ -31,24 +33,42 @@ bool FrameClock::TakePhysicsStep() {
     return IsInPhysicsStep;
 }
 
-float FrameClock::StepFraction() const { return std::clamp(static_cast<float>(UnsteppedTime) / clocks::kPhysicsStep, 0.0f, 1.0f); }
+float FrameClock::StepFraction() const {
+    return std::clamp(static_cast<float>(UnsteppedTime) / clocks::kPhysicsStep, 0.0f, 1.0f);
+}
 
 namespace clocks {
 
-double Time() { return frameClock().Time; }
+double Time() {
+    return frameClock().Time;
+}
 
-float Delta() { return frameClock().IsInPhysicsStep ? kPhysicsStep : frameClock().Delta; }
+float Delta() {
+    return frameClock().IsInPhysicsStep ? kPhysicsStep : frameClock().Delta;
+}
 
-double TimeSinceSceneLoad() { return Time() - frameClock().SceneLoadedAt; }
+double TimeSinceSceneLoad() {
+    return Time() - frameClock().SceneLoadedAt;
+}
 
-float UnscaledDelta() { return frameClock().UnscaledDelta; }
+float UnscaledDelta() {
+    return frameClock().UnscaledDelta;
+}
 
-double RealTime() { return frameClock().RealTime; }
+double RealTime() {
+    return frameClock().RealTime;
+}
 
-float TimeScale() { return frameClock().TimeScale; }
+float TimeScale() {
+    return frameClock().TimeScale;
+}
 
-void SetTimeScale(float scale) { frameClock().TimeScale = scale > 0 ? std::min(scale, kFastestTimeScale) : 0; }
+void SetTimeScale(float scale) {
+    frameClock().TimeScale = scale > 0 ? std::min(scale, kFastestTimeScale) : 0;
+}
 
-int64_t FrameCount() { return frameClock().FrameCount; }
+int64_t FrameCount() {
+    return frameClock().FrameCount;
+}
 
 }  // namespace clocks

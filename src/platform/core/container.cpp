@@ -4,7 +4,9 @@
 
 namespace {
 
-std::string_view nameOf(TypeId asker) { return asker ? asker->Name : "a caller"; }
+std::string_view nameOf(TypeId asker) {
+    return asker ? asker->Name : "a caller";
+}
 
 void* asClass(Component& component, std::string_view className, TypeId& type) {
     void* found = nullptr;
@@ -43,7 +45,8 @@ Container::~Container() {
 void Container::BindComponent(Component& component, std::string_view className) {
     TypeId type = nullptr;
     void* pointer = asClass(component, className, type);
-    const auto known = std::ranges::find_if(_bindings, [&](const auto& binding) { return binding->Instance.Get() == &component; });
+    const auto known =
+        std::ranges::find_if(_bindings, [&](const auto& binding) { return binding->Instance.Get() == &component; });
     Binding& binding = known != _bindings.end() ? **known : add(type, false);
     binding.Instance = &component;
     expose(type, {&binding, [pointer](Tracked&) { return pointer; }});
@@ -64,7 +67,8 @@ void Container::InitializeServices() {
 void Container::DisposeServices() {
     for (size_t i = 0; i < _bindings.size(); ++i) {
         const Ref<Tracked> instance = _bindings[i]->Instance;
-        if (const auto disposable = instance.As<IDisposable>()) logging::Guarded(instance.Get(), [&] { disposable->Dispose(); });
+        if (const auto disposable = instance.As<IDisposable>())
+            logging::Guarded(instance.Get(), [&] { disposable->Dispose(); });
     }
 }
 
@@ -93,7 +97,8 @@ detail::Resolved Container::resolve(TypeId wanted, TypeId asker, bool isOptional
     const Exposed& exposed = found->second;
     Binding& binding = *exposed.Source;
     if (binding.IsBeingCreated) {
-        throw std::logic_error(fmt::format("the constructors of {} and {} need each other; let one use Construct", nameOf(asker), wanted->Name));
+        throw std::logic_error(fmt::format("the constructors of {} and {} need each other; let one use Construct",
+                                           nameOf(asker), wanted->Name));
     }
     if (!binding.Instance && binding.Create) create(binding);
     if (!binding.Instance) return {};
@@ -135,9 +140,12 @@ void Container::initialize(Binding& binding) {
 
 void SceneBinding::Describe(Fields<SceneBinding>& fields) {
     fields.Add("Classes", &SceneBinding::Classes);
-    fields.Require([](const SceneBinding& binding) {
-        return std::ranges::all_of(binding.Classes, [&](const std::string& name) { return bool(findComponent(binding.Object(), name)); });
-    }, "the object has no component of that class");
+    fields.Require(
+        [](const SceneBinding& binding) {
+            return std::ranges::all_of(
+                binding.Classes, [&](const std::string& name) { return bool(findComponent(binding.Object(), name)); });
+        },
+        "the object has no component of that class");
 }
 
 void SceneBinding::InstallBindings(Container& container) {

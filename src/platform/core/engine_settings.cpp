@@ -16,12 +16,17 @@ struct LoadedSettings {
 
 void EngineSettings::Describe(Fields<EngineSettings>& fields) {
     fields.Add("BundleId", &EngineSettings::BundleId);
-    fields.Add("Scenes", &EngineSettings::Scenes).Add("Tags", &EngineSettings::Tags).Add("Layers", &EngineSettings::Layers);
-    fields.Require([](const EngineSettings& settings) { return !settings.Layers.empty() && settings.Layers.size() <= 32; },
-                   "there must be from 1 to 32 layers");
+    fields.Add("Scenes", &EngineSettings::Scenes)
+        .Add("Tags", &EngineSettings::Tags)
+        .Add("Layers", &EngineSettings::Layers);
+    fields.Require(
+        [](const EngineSettings& settings) { return !settings.Layers.empty() && settings.Layers.size() <= 32; },
+        "there must be from 1 to 32 layers");
 }
 
-const EngineSettings& EngineSettings::Current() { return AppState<LoadedSettings>().Value; }
+const EngineSettings& EngineSettings::Current() {
+    return AppState<LoadedSettings>().Value;
+}
 
 namespace layers {
 
@@ -36,7 +41,9 @@ int Index(std::string_view name) {
     throw ContentError("settings/engine lists no layer \"" + std::string(name) + "\"");
 }
 
-const std::string& Name(int layer) { return EngineSettings::Current().Layers.at(layer); }
+const std::string& Name(int layer) {
+    return EngineSettings::Current().Layers.at(layer);
+}
 
 uint32_t Mask(const std::vector<std::string>& names) {
     uint32_t mask = names.empty() ? ~0u : 0;

@@ -80,7 +80,8 @@ Tracked& findPerformer(SceneObject& object, const Node& operation) {
 
 ContentCall readCall(const Node& node, const ReadContext& context) {
     for (const Node& member : node.AsMap()) {
-        if (member.Key() != "target" && member.Key() != "call" && member.Key() != "with") member.Fail("expected target, call or with");
+        if (member.Key() != "target" && member.Key() != "call" && member.Key() != "with")
+            member.Fail("expected target, call or with");
     }
     const Node* target = node.Find("target");
     const Ref<SceneObject> object = target ? ReadValue<Ref<SceneObject>>(*target, context) : context.Origin;
@@ -105,7 +106,8 @@ std::vector<ContentCall> ContentCall::ReadAll(const Node& node, const ReadContex
 void ContentCall::Run(const Node& eventArgument) const {
     if (!Target) return;
     const FoundOperation operation = findOperation(*Target, Operation);
-    logging::Guarded(Target.Get(), [&] { operation.Call->Run(operation.Object, Argument ? *Argument : eventArgument); });
+    logging::Guarded(Target.Get(),
+                     [&] { operation.Call->Run(operation.Object, Argument ? *Argument : eventArgument); });
 }
 
 }  // namespace detail

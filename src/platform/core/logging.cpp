@@ -38,11 +38,17 @@ void WriteFormatted(Level level, fmt::string_view format, fmt::format_args argum
     Write(level, fmt::vformat(format, arguments));
 }
 
-bool IsVerbose() { return isVerbose; }
+bool IsVerbose() {
+    return isVerbose;
+}
 
-void SetVerbose(bool verbose) { isVerbose = verbose; }
+void SetVerbose(bool verbose) {
+    isVerbose = verbose;
+}
 
-void SetPrintedLevel(Level lowest) { printedLevel = lowest; }
+void SetPrintedLevel(Level lowest) {
+    printedLevel = lowest;
+}
 
 std::shared_ptr<void> Listen(std::function<void(Level, std::string_view)> callback) {
     const std::lock_guard held(lock);

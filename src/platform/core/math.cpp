@@ -29,7 +29,9 @@ Vec3 ToEuler(Quat rotation) {
     return {x, wrapDegrees(std::atan2(m[2].x, m[2].z)), wrapDegrees(std::atan2(m[0].y, m[1].y))};
 }
 
-Quat AngleAxis(float degrees, Vec3 axis) { return glm::normalize(glm::angleAxis(glm::radians(degrees), Normalized(axis))); }
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::normalize(glm::angleAxis(glm::radians(degrees), Normalized(axis)));
+}
 
 Quat LookRotation(Vec3 forward, Vec3 up) {
     const Vec3 z = Normalized(forward);
@@ -39,7 +41,9 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.0f); }
+float DeltaAngle(float from, float to) {
+    return std::remainder(to - from, 360.0f);
+}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);

@@ -64,7 +64,8 @@ void SceneLoader::prepare(Pending& load) {
     const Node& description = library.Description("scenes/" + load.Name);
     const Node* injected = description.Find("injected");
     load.IsInjected = injected && injected->AsBool();
-    if (load.IsInjected && !_projectScope && content::Exists(kProjectScene)) load.ProjectRoot = build(library.Description(kProjectScene));
+    if (load.IsInjected && !_projectScope && content::Exists(kProjectScene))
+        load.ProjectRoot = build(library.Description(kProjectScene));
     load.Root = build(description);
     load.Status->Progress = 1;
 }
@@ -90,11 +91,17 @@ void SceneLoader::activate(Pending load) {
 
 namespace scenes {
 
-void Load(std::string name) { AppState<SceneLoader>().Request(std::move(name), true); }
+void Load(std::string name) {
+    AppState<SceneLoader>().Request(std::move(name), true);
+}
 
-std::shared_ptr<SceneLoad> LoadInBackground(std::string name) { return AppState<SceneLoader>().Request(std::move(name), false); }
+std::shared_ptr<SceneLoad> LoadInBackground(std::string name) {
+    return AppState<SceneLoader>().Request(std::move(name), false);
+}
 
-const std::string& CurrentName() { return AppState<SceneLoader>().CurrentName(); }
+const std::string& CurrentName() {
+    return AppState<SceneLoader>().CurrentName();
+}
 
 std::string NextName() {
     const auto& names = EngineSettings::Current().Scenes;
@@ -103,6 +110,8 @@ std::string NextName() {
     return current[1];
 }
 
-Container& Scope() { return World::Current().Scope(); }
+Container& Scope() {
+    return World::Current().Scope();
+}
 
 }  // namespace scenes

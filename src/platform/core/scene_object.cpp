@@ -8,26 +8,34 @@ void Component::Describe(Fields<Component>& fields) {
     fields.Add("enabled", &Component::_isEnabled).Operation("SetEnabled", &Component::SetEnabled);
 }
 
-std::string Component::DebugName() const { return fmt::format("{} ({})", _object->Path(), _class->Name); }
+std::string Component::DebugName() const {
+    return fmt::format("{} ({})", _object->Path(), _class->Name);
+}
 
 void Component::SetEnabled(bool isEnabled) {
     _isEnabled = isEnabled;
     World::Current().UpdateRunning(*this);
 }
 
-void SceneObject::Describe(Fields<SceneObject>& fields) { fields.Operation("SetActive", &SceneObject::SetActive); }
+void SceneObject::Describe(Fields<SceneObject>& fields) {
+    fields.Operation("SetActive", &SceneObject::SetActive);
+}
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)), _id(World::Current().NextId()) {}
 
 SceneObject::~SceneObject() = default;
 
-std::string SceneObject::Path() const { return Parent() ? _parent->Path() + "/" + _name : _name; }
+std::string SceneObject::Path() const {
+    return Parent() ? _parent->Path() + "/" + _name : _name;
+}
 
 void SceneObject::SetActive(bool isActive) {
     if (std::exchange(_isActive, isActive) != isActive) World::Current().UpdateActivation(*this);
 }
 
-Ref<SceneObject> SceneObject::Parent() const { return _parent && !_parent->_isSceneRoot ? _parent : nullptr; }
+Ref<SceneObject> SceneObject::Parent() const {
+    return _parent && !_parent->_isSceneRoot ? _parent : nullptr;
+}
 
 void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
     SceneObject& holder = parent ? *parent : World::Current().SceneRoot();
@@ -114,14 +122,18 @@ void SceneObject::SetLocalScale(Vec3 scale) {
     _scale = scale;
 }
 
-Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _rotation : _rotation; }
+Quat SceneObject::Rotation() const {
+    return _parent ? _parent->Rotation() * _rotation : _rotation;
+}
 
 Vec3 SceneObject::WorldScale() const {
     const Mat4& world = WorldMatrix();
     return {glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))};
 }
 
-void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->ToLocal(position) : position); }
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
 
 void SceneObject::SetRotation(Quat rotation) {
     SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation));

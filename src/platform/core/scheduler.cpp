@@ -86,7 +86,8 @@ void Scheduler::DropAll() {
 }
 
 int Scheduler::Count() const {
-    return static_cast<int>(std::ranges::count_if(_waiting, [](const Entry& entry) { return !entry.IsStale() && !entry.Task->MustStop(); }));
+    return static_cast<int>(std::ranges::count_if(
+        _waiting, [](const Entry& entry) { return !entry.IsStale() && !entry.Task->MustStop(); }));
 }
 
 void Scheduler::sweep() {
@@ -100,7 +101,9 @@ bool TaskState::MustStop() const {
            (Awaited && Awaited->Progress == Status::Dropped);
 }
 
-PromiseBase::PromiseBase() : _state(std::make_shared<TaskState>()) { _state->Self = _state; }
+PromiseBase::PromiseBase() : _state(std::make_shared<TaskState>()) {
+    _state->Self = _state;
+}
 
 PromiseBase::~PromiseBase() {
     if (_state->Progress == TaskState::Status::Running) _state->Progress = TaskState::Status::Dropped;
@@ -123,7 +126,9 @@ void PromiseBase::SuspendFor(std::coroutine_handle<> frame, TaskState& awaited) 
     Suspend(frame, {WaitKind::Task});
 }
 
-void PromiseBase::finish() { _state->Progress = TaskState::Status::Finished; }
+void PromiseBase::finish() {
+    _state->Progress = TaskState::Status::Finished;
+}
 
 bool PromiseBase::joinRoutinesOf(Component& component) {
     _state->Routines = component.RoutineToken();
@@ -136,26 +141,40 @@ void PromiseBase::setOwner(const Lifetime& life, const Tracked* owner) {
     _state->Owner = owner;
 }
 
-bool TaskHandle::IsRunning() const { return _state && _state->Progress == TaskState::Status::Running && !_state->MustStop(); }
+bool TaskHandle::IsRunning() const {
+    return _state && _state->Progress == TaskState::Status::Running && !_state->MustStop();
+}
 
 void TaskHandle::Stop() {
     if (_state) _state->IsStopped = true;
 }
 
-bool TaskHandle::await_ready() const { return !_state || _state->Progress == TaskState::Status::Finished; }
+bool TaskHandle::await_ready() const {
+    return !_state || _state->Progress == TaskState::Status::Finished;
+}
 
 }  // namespace detail
 
-Wait Delay(float seconds, const CancelToken& token) { return Wait({WaitKind::ScaledTime, clocks::Time() + seconds, token}); }
+Wait Delay(float seconds, const CancelToken& token) {
+    return Wait({WaitKind::ScaledTime, clocks::Time() + seconds, token});
+}
 
 Wait RealDelay(float seconds, const CancelToken& token) {
     return Wait({WaitKind::RealTime, clocks::RealTime() + seconds, token}, !(seconds > 0));
 }
 
-Wait NextFrame(const CancelToken& token) { return Wait({WaitKind::NextFrame, 0, token}); }
+Wait NextFrame(const CancelToken& token) {
+    return Wait({WaitKind::NextFrame, 0, token});
+}
 
-Wait NextPhysicsStep(const CancelToken& token) { return Wait({WaitKind::PhysicsStep, 0, token}); }
+Wait NextPhysicsStep(const CancelToken& token) {
+    return Wait({WaitKind::PhysicsStep, 0, token});
+}
 
-Wait EndOfFrame(const CancelToken& token) { return Wait({WaitKind::EndOfFrame, 0, token}); }
+Wait EndOfFrame(const CancelToken& token) {
+    return Wait({WaitKind::EndOfFrame, 0, token});
+}
 
-int tasks::Count() { return AppState<Scheduler>().Count(); }
+int tasks::Count() {
+    return AppState<Scheduler>().Count();
+}

@@ -19,7 +19,8 @@ void StepMotion::EndStep() {
         movement.Shift = movement.Object->LocalPosition() - movement.TruePosition;
         movement.Turn = movement.Object->LocalRotation() * glm::conjugate(movement.TrueRotation);
     }
-    std::erase_if(_movements, [](const Movement& movement) { return glm::length(movement.Shift) > kLongestSmoothedShift; });
+    std::erase_if(_movements,
+                  [](const Movement& movement) { return glm::length(movement.Shift) > kLongestSmoothedShift; });
 }
 
 void StepMotion::Show(float stepFraction) {
@@ -48,11 +49,15 @@ void StepMotion::Hide() {
 
 void StepMotion::record(SceneObject& object) {
     object._movedInStep = _step;
-    _movements.push_back({.Object = object, .Parent = object._parent, .TruePosition = object._position, .TrueRotation = object._rotation});
+    _movements.push_back({.Object = object,
+                          .Parent = object._parent,
+                          .TruePosition = object._position,
+                          .TrueRotation = object._rotation});
 }
 
 void StepMotion::forgetDisplaced() {
     std::erase_if(_movements, [](const Movement& movement) {
-        return !movement.Object || !movement.Object->IsActiveInHierarchy() || movement.Object->_parent != movement.Parent;
+        return !movement.Object || !movement.Object->IsActiveInHierarchy() ||
+               movement.Object->_parent != movement.Parent;
     });
 }

@@ -48,7 +48,8 @@ void Contacts::Report() {
     };
     std::ranges::stable_sort(_news, {}, moment);
     for (const Contact& contact : _news) {
-        // Asked once for both sides: a target that puts a bullet away has still been hit by it, and the other way round.
+        // Asked once for both sides: a target that puts a bullet away has still been hit by it, and the other way
+        // round.
         Collider* older = contact.Older->Owner;
         Collider* newer = contact.Newer->Owner;
         if (!older || !newer) continue;
@@ -91,7 +92,8 @@ void Contacts::report(const Contact& contact, const Proxy& to, Collider& own, Co
     static constexpr std::array kOnCollision{&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                              &Component::OnCollisionExit};
     const auto phase = static_cast<size_t>(contact.Now);
-    const Collision collision{other, contact.Where.Point, &to == contact.Older ? contact.Where.Normal : -contact.Where.Normal};
+    const Collision collision{other, contact.Where.Point,
+                              &to == contact.Older ? contact.Where.Normal : -contact.Where.Normal};
     const auto call = [&](Component& listener) {
         contact.IsTrigger ? (listener.*kOnTrigger[phase])(other) : (listener.*kOnCollision[phase])(collision);
     };

@@ -10,7 +10,8 @@ namespace quelbo::runner {
 
 void LimitInfo::Describe(Fields<LimitInfo>& fields) {
     fields.Add("Enabled", &LimitInfo::Enabled).Add("MinMax", &LimitInfo::MinMax);
-    fields.Require([](const LimitInfo& limit) { return !limit.Enabled || limit.MinMax.x <= limit.MinMax.y; }, "the minimum is above the maximum");
+    fields.Require([](const LimitInfo& limit) { return !limit.Enabled || limit.MinMax.x <= limit.MinMax.y; },
+                   "the minimum is above the maximum");
 }
 
 void CameraManager::Describe(Fields<CameraManager>& fields) {
@@ -97,7 +98,9 @@ void CameraManager::moveTo(const CamProperty& pose, float time, float delay, Eas
         return;
     }
     tween::LocalMove(eye, pose.LocalPos, time).Ease(ease).Delay(delay);
-    tween::LocalRotate(eye, pose.LocalRot, time).Ease(ease).Delay(delay).TiedTo(this).OnComplete([this] { EventAnimCompleted.Invoke(); });
+    tween::LocalRotate(eye, pose.LocalRot, time).Ease(ease).Delay(delay).TiedTo(this).OnComplete([this] {
+        EventAnimCompleted.Invoke();
+    });
 }
 
 void CameraManager::follow() {
@@ -106,7 +109,8 @@ void CameraManager::follow() {
     Vec3 position = Object().LocalPosition();
     for (int axis = 0; axis < 3; ++axis) {
         const float goal = limits[axis]->Apply(FollowAxis[axis] == 1 ? target[axis] : position[axis]);
-        position[axis] = SmoothSpeed[axis] > 0 ? Lerp(position[axis], goal, Clamp01(SmoothSpeed[axis] * clocks::Delta())) : goal;
+        position[axis] =
+            SmoothSpeed[axis] > 0 ? Lerp(position[axis], goal, Clamp01(SmoothSpeed[axis] * clocks::Delta())) : goal;
     }
     Object().SetLocalPosition(position);
 }

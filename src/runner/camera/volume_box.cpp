@@ -15,7 +15,9 @@ bool admits(const std::vector<std::string>& filter, const std::string& name) {
 }  // namespace
 
 void VolumeBox::BaseAction::Describe(Fields<BaseAction>& fields) {
-    fields.Add("Enabled", &BaseAction::Enabled).Add("DelayStart", &BaseAction::DelayStart).Add("Duration", &BaseAction::Duration);
+    fields.Add("Enabled", &BaseAction::Enabled)
+        .Add("DelayStart", &BaseAction::DelayStart)
+        .Add("Duration", &BaseAction::Duration);
 }
 
 void VolumeBox::ActionChangeCam::Describe(Fields<ActionChangeCam>& fields) {
@@ -26,9 +28,13 @@ void VolumeBox::ActionPlayParticle::Describe(Fields<ActionPlayParticle>& fields)
     fields.Add("Particle", &ActionPlayParticle::Particle).Add("EmissionRate", &ActionPlayParticle::EmissionRate);
 }
 
-void VolumeBox::ActionPlayTutorial::Describe(Fields<ActionPlayTutorial>& fields) { fields.Add("StepId", &ActionPlayTutorial::StepId); }
+void VolumeBox::ActionPlayTutorial::Describe(Fields<ActionPlayTutorial>& fields) {
+    fields.Add("StepId", &ActionPlayTutorial::StepId);
+}
 
-void VolumeBox::ActionEndLevel::Describe(Fields<ActionEndLevel>& fields) { fields.Add("Result", &ActionEndLevel::Result); }
+void VolumeBox::ActionEndLevel::Describe(Fields<ActionEndLevel>& fields) {
+    fields.Add("Result", &ActionEndLevel::Result);
+}
 
 void VolumeBox::Describe(Fields<VolumeBox>& fields) {
     fields.Add("TypeOfContact", &VolumeBox::TypeOfContact)
@@ -56,7 +62,8 @@ void VolumeBox::OnCollisionExit(const Collision& collision) {
 
 bool VolumeBox::onContact(const ContactInfo& contact) {
     const SceneObject& other = contact.Other->Object();
-    return admits(Layers, layers::Name(other.Layer())) && admits(Tags, other.Tag()) && TypeOfContact == contact.Type && startActions();
+    return admits(Layers, layers::Name(other.Layer())) && admits(Tags, other.Tag()) && TypeOfContact == contact.Type &&
+           startActions();
 }
 
 void VolumeBox::startAction(BaseAction& action) {

@@ -34,9 +34,13 @@ void CoreGameManager::Dispose() {
                         OnLevelCreatedSignal, OnLevelCompletedSignal, OnLevelFailedSignal>(this);
 }
 
-void CoreGameManager::SetGameOver(bool result) { result ? sGameManager->GameCompleted() : sGameManager->GameFailed(); }
+void CoreGameManager::SetGameOver(bool result) {
+    result ? sGameManager->GameCompleted() : sGameManager->GameFailed();
+}
 
-int CoreGameManager::CurrentLevel() const { return sLevelManager->GetActiveLevelIndex(); }
+int CoreGameManager::CurrentLevel() const {
+    return sLevelManager->GetActiveLevelIndex();
+}
 
 void CoreGameManager::DeSpawn(const Ref<CoreObj>& coreObj, bool kill) {
     if (!kill) {

@@ -4,25 +4,41 @@
 
 namespace quelbo::runner {
 
-void CoreMono::Describe(Fields<CoreMono>& fields) { fields.Add("EnableDispatchColliderSignal", &CoreMono::EnableDispatchColliderSignal); }
+void CoreMono::Describe(Fields<CoreMono>& fields) {
+    fields.Add("EnableDispatchColliderSignal", &CoreMono::EnableDispatchColliderSignal);
+}
 
-void CoreMono::Construct() { particles = GetComponent<Particles>(); }
+void CoreMono::Construct() {
+    particles = GetComponent<Particles>();
+}
 
-void CoreMono::OnCollisionEnter(const Collision& collision) { dispatch(ContactType::COLLISION_ENTER, collision.Other, collision); }
+void CoreMono::OnCollisionEnter(const Collision& collision) {
+    dispatch(ContactType::COLLISION_ENTER, collision.Other, collision);
+}
 
-void CoreMono::OnCollisionExit(const Collision& collision) { dispatch(ContactType::COLLISION_EXIT, collision.Other, collision); }
+void CoreMono::OnCollisionExit(const Collision& collision) {
+    dispatch(ContactType::COLLISION_EXIT, collision.Other, collision);
+}
 
-void CoreMono::OnTriggerEnter(Collider& other) { dispatch(ContactType::TRIGGER_ENTER, other); }
+void CoreMono::OnTriggerEnter(Collider& other) {
+    dispatch(ContactType::TRIGGER_ENTER, other);
+}
 
-void CoreMono::OnTriggerExit(Collider& other) { dispatch(ContactType::TRIGGER_EXIT, other); }
+void CoreMono::OnTriggerExit(Collider& other) {
+    dispatch(ContactType::TRIGGER_EXIT, other);
+}
 
-bool CoreMono::PlayParticle(std::string_view id, float delay, float autoHide) { return particles && particles->Play(id, delay, autoHide); }
+bool CoreMono::PlayParticle(std::string_view id, float delay, float autoHide) {
+    return particles && particles->Play(id, delay, autoHide);
+}
 
 void CoreMono::dispatch(ContactType type, const Ref<Collider>& other, std::optional<Collision> collision) {
     if (EnableDispatchColliderSignal && signal) signal->Fire(ContactEvent{{this, type, other, std::move(collision)}});
 }
 
-void CoreMonoCollider::Describe(Fields<CoreMonoCollider>& fields) { fields.Add("Target", &CoreMonoCollider::Target); }
+void CoreMonoCollider::Describe(Fields<CoreMonoCollider>& fields) {
+    fields.Add("Target", &CoreMonoCollider::Target);
+}
 
 void CoreMonoCollider::OnTriggerEnter(Collider& other) {
     CoreMono::OnTriggerEnter(other);

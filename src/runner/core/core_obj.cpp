@@ -14,7 +14,9 @@ Ref<CoreObj> CoreObj::FactoryImplemantation::Create(const Ref<SceneObject>& pref
     return instance->GetComponent<CoreObj>();
 }
 
-void CoreObj::Describe(Fields<CoreObj>& fields) { fields.Add("IsInited", &CoreObj::IsInited); }
+void CoreObj::Describe(Fields<CoreObj>& fields) {
+    fields.Add("IsInited", &CoreObj::IsInited);
+}
 
 std::string CoreObj::PrefabNameOf(const SceneObject& prefab) {
     const Ref<CoreObj> core = prefab.GetComponent<CoreObj>();
@@ -38,7 +40,9 @@ void CoreObj::Dispose() {
     signal->Unsubscribe<OnLevelCompletedSignal>(this, &CoreObj::OnGameOver);
 }
 
-void CoreObj::DestroySelf(float delay) { despawnAfter(delay, cts.Renew()); }
+void CoreObj::DestroySelf(float delay) {
+    despawnAfter(delay, cts.Renew());
+}
 
 Task CoreObj::despawnAfter(float delay, CancelToken token) {
     co_await RealDelay(delay, token);

@@ -9,8 +9,12 @@ void TouchInfo::SetPoint(Vec2 position, int index) {
     if (index == 0) screenPointStart = position;
 }
 
-Vec2 TouchInfo::GetViewpoint() const { return Camera::Main()->ScreenToViewport(screenPointLatest); }
+Vec2 TouchInfo::GetViewpoint() const {
+    return Camera::Main()->ScreenToViewport(screenPointLatest);
+}
 
-Vec2 TouchInfo::GetViewpointStart() const { return Camera::Main()->ScreenToViewport(screenPointStart); }
+Vec2 TouchInfo::GetViewpointStart() const {
+    return Camera::Main()->ScreenToViewport(screenPointStart);
+}
 
 }  // namespace quelbo::runner

@@ -17,7 +17,9 @@ struct TouchInfo {
     /// The direction from the start point to the latest, or zero.
     Vec2 GetPointNormal() const { return Normalized(Vec3(screenPointLatest - screenPointStart, 0)); }
     /// 0 before any time has passed.
-    float GetSpeed() const { return DeltaTime > 0 ? glm::distance(screenPointStart, screenPointLatest) / DeltaTime : 0; }
+    float GetSpeed() const {
+        return DeltaTime > 0 ? glm::distance(screenPointStart, screenPointLatest) / DeltaTime : 0;
+    }
 
     Vec2 screenPointLatest{0};
     Vec2 screenPointStart{0};

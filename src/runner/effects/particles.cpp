@@ -5,9 +5,13 @@
 
 namespace quelbo::runner {
 
-void Particles::ParticleItem::Describe(Fields<ParticleItem>& fields) { fields.Add("Id", &ParticleItem::Id).Add("Particle", &ParticleItem::Particle); }
+void Particles::ParticleItem::Describe(Fields<ParticleItem>& fields) {
+    fields.Add("Id", &ParticleItem::Id).Add("Particle", &ParticleItem::Particle);
+}
 
-void Particles::Describe(Fields<Particles>& fields) { fields.Add("Items", &Particles::Items); }
+void Particles::Describe(Fields<Particles>& fields) {
+    fields.Add("Items", &Particles::Items);
+}
 
 bool Particles::Play(std::string_view id, float delay, float autoHide) {
     const Ref<ParticleSystem> particle = find(id);
@@ -36,7 +40,8 @@ Ref<ParticleSystem> Particles::GetParticle(std::string_view id) const {
 }
 
 Ref<ParticleSystem> Particles::find(std::string_view id) const {
-    const auto item = std::ranges::find_if(Items, [&](const ParticleItem& each) { return StringExtension::EqualsIgnoreCase(each.Id, id); });
+    const auto item = std::ranges::find_if(
+        Items, [&](const ParticleItem& each) { return StringExtension::EqualsIgnoreCase(each.Id, id); });
     return item != Items.end() ? item->Particle : nullptr;
 }
 

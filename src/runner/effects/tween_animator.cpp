@@ -30,13 +30,17 @@ Tween tweenScale(SceneObject& target, const AnimVector& channel, float time) {
 }  // namespace
 
 void AnimVector::Describe(Fields<AnimVector>& fields) {
-    fields.Add("Enabled", &AnimVector::Enabled).Add("Direction", &AnimVector::Direction).Add("Space", &AnimVector::Space);
+    fields.Add("Enabled", &AnimVector::Enabled)
+        .Add("Direction", &AnimVector::Direction)
+        .Add("Space", &AnimVector::Space);
     fields.Add("EnableX", &AnimVector::EnableX).Add("ValueX", &AnimVector::ValueX);
     fields.Add("EnableY", &AnimVector::EnableY).Add("ValueY", &AnimVector::ValueY);
     fields.Add("EnableZ", &AnimVector::EnableZ).Add("ValueZ", &AnimVector::ValueZ);
 }
 
-Vec3 AnimVector::ValuesOver(Vec3 rest) const { return {EnableX ? ValueX : rest.x, EnableY ? ValueY : rest.y, EnableZ ? ValueZ : rest.z}; }
+Vec3 AnimVector::ValuesOver(Vec3 rest) const {
+    return {EnableX ? ValueX : rest.x, EnableY ? ValueY : rest.y, EnableZ ? ValueZ : rest.z};
+}
 
 std::pair<Vec3, Vec3> AnimVector::Way(Vec3 current) const {
     const bool isDelta = Space == SpaceType::WORLD_DELTA || Space == SpaceType::LOCAL_DELTA;
@@ -118,11 +122,13 @@ void TweenAnimator::OnUpdate() {
     const TweenAnim& step = Anims[_current];
     if (!step.isStarted || step.AnimType != EAnimType::TIMEDELTA) return;
     const auto change = [](const AnimVector& channel) { return channel.ValuesOver(Vec3(0)) * clocks::Delta(); };
-    if (step.Position.Enabled) TransformExtension::AddPosition(*step.Target, change(step.Position), step.Position.IsLocalSpace());
+    if (step.Position.Enabled)
+        TransformExtension::AddPosition(*step.Target, change(step.Position), step.Position.IsLocalSpace());
     if (!step.Rotation.Enabled) return;
     // Adding to the Euler angles as read back would stick at 90 degrees about x, where their form flips.
     const Vec3 turn = change(step.Rotation);
-    step.Target->SetLocalRotation(glm::normalize(FromEuler({0, turn.y, 0}) * step.Target->LocalRotation() * FromEuler({turn.x, 0, turn.z})));
+    step.Target->SetLocalRotation(
+        glm::normalize(FromEuler({0, turn.y, 0}) * step.Target->LocalRotation() * FromEuler({turn.x, 0, turn.z})));
 }
 
 void TweenAnimator::Play(int index) {

@@ -12,7 +12,9 @@ constexpr float kRiseY = 200;
 
 }  // namespace
 
-void UIFxMono::Describe(Fields<UIFxMono>& fields) { fields.Add("DurationTime", &UIFxMono::DurationTime); }
+void UIFxMono::Describe(Fields<UIFxMono>& fields) {
+    fields.Add("DurationTime", &UIFxMono::DurationTime);
+}
 
 void UIFxMono::Play() {
     if (DurationTime > 0) expire(_expiry.Renew());
@@ -35,7 +37,9 @@ Task UIFxMono::expire(CancelToken token) {
 }
 
 void UIFxScore::Describe(Fields<UIFxScore>& fields) {
-    fields.Add("canvasGroup", &UIFxScore::canvasGroup).Add("txt", &UIFxScore::txt).Add("AutoDestroyWhenAnimCompleted", &UIFxScore::AutoDestroyWhenAnimCompleted);
+    fields.Add("canvasGroup", &UIFxScore::canvasGroup)
+        .Add("txt", &UIFxScore::txt)
+        .Add("AutoDestroyWhenAnimCompleted", &UIFxScore::AutoDestroyWhenAnimCompleted);
 }
 
 void UIFxScore::Open(float floatValue) {
@@ -45,7 +49,9 @@ void UIFxScore::Open(float floatValue) {
     animate(_animation.Renew());
 }
 
-void UIFxScore::Print(float value) { txt->SetText("$ " + locale::Shortest(std::nearbyint(value * 100.0) / 100)); }
+void UIFxScore::Print(float value) {
+    txt->SetText("$ " + locale::Shortest(std::nearbyint(value * 100.0) / 100));
+}
 
 Task UIFxScore::animate(CancelToken token) {
     const Ref<SceneObject> part = canvasGroup->Object();
@@ -65,9 +71,13 @@ Task UIFxScore::animate(CancelToken token) {
     });
 }
 
-void UIFxDamage::Describe(Fields<UIFxDamage>& fields) { fields.Add("scaleAnimContainer", &UIFxDamage::scaleAnimContainer).Add("txt", &UIFxDamage::txt); }
+void UIFxDamage::Describe(Fields<UIFxDamage>& fields) {
+    fields.Add("scaleAnimContainer", &UIFxDamage::scaleAnimContainer).Add("txt", &UIFxDamage::txt);
+}
 
-void UIFxDamage::OnCreate() { _defaultScale = scaleAnimContainer->LocalScale().x; }
+void UIFxDamage::OnCreate() {
+    _defaultScale = scaleAnimContainer->LocalScale().x;
+}
 
 void UIFxDamage::Open(float floatValue) {
     if (!txt) return;

@@ -9,7 +9,9 @@
 namespace quelbo::runner {
 
 void BoxEndLevel::Describe(Fields<BoxEndLevel>& fields) {
-    fields.Add("TextHealth", &BoxEndLevel::TextHealth).Add("animator", &BoxEndLevel::animator).Add("RewardMoney", &BoxEndLevel::RewardMoney);
+    fields.Add("TextHealth", &BoxEndLevel::TextHealth)
+        .Add("animator", &BoxEndLevel::animator)
+        .Add("RewardMoney", &BoxEndLevel::RewardMoney);
 }
 
 void BoxEndLevel::OnLevelCreated() {
@@ -22,7 +24,8 @@ void BoxEndLevel::DestroySelf() {
     constexpr float kMoneyHeight = 0.1f;
     if (IsAlive()) {
         const Vec3 position = Object().Position();
-        _moneySource->SpawnMoneyStack(game::EMoneyStackId::ENDLEVELBOX, {position.x, kMoneyHeight, position.z}, std::floor(RewardMoney));
+        _moneySource->SpawnMoneyStack(game::EMoneyStackId::ENDLEVELBOX, {position.x, kMoneyHeight, position.z},
+                                      std::floor(RewardMoney));
         game::GameSounds::EXPLODE_ENDLEVELBOX();
     }
     LevelElement::DestroySelf();

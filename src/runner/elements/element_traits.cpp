@@ -9,7 +9,9 @@
 namespace quelbo::runner {
 namespace {
 
-float randomDirection() { return chance::Int(0, 2) == 0 ? -1 : 1; }
+float randomDirection() {
+    return chance::Int(0, 2) == 0 ? -1 : 1;
+}
 
 void turnAtLimits(float& direction, float offset, Vec2 limits) {
     if (offset > limits.y) direction = -1;
@@ -34,7 +36,9 @@ void ClassProperty::SetValue(float value) {
 }
 
 void ShakeInfo::Describe(Fields<ShakeInfo>& fields) {
-    fields.Add("Enabled", &ShakeInfo::Enabled).Add("Object", &ShakeInfo::Object).Add("Magnitude", &ShakeInfo::Magnitude);
+    fields.Add("Enabled", &ShakeInfo::Enabled)
+        .Add("Object", &ShakeInfo::Object)
+        .Add("Magnitude", &ShakeInfo::Magnitude);
 }
 
 void MoverClass::Describe(Fields<MoverClass>& fields) {
@@ -52,20 +56,25 @@ void MoverClass::Init(SceneObject& target) {
 
 void MoverClass::Step() {
     if (!_target) return;
-    const Vec3 velocity = _target->Right() * std::max(SpeedX, 0.0f) * _dirX + _target->Forward() * std::max(SpeedZ, 0.0f) * _dirZ;
+    const Vec3 velocity =
+        _target->Right() * std::max(SpeedX, 0.0f) * _dirX + _target->Forward() * std::max(SpeedZ, 0.0f) * _dirZ;
     _target->Move(velocity * clocks::Delta());
     const Vec3 offset = _target->Position() - _defPos;
     turnAtLimits(_dirX, offset.x, LimitX);
     turnAtLimits(_dirZ, offset.z, LimitZ);
 }
 
-void RandomFloatField::Describe(Fields<RandomFloatField>& fields) { fields.Add("Min", &RandomFloatField::Min).Add("Max", &RandomFloatField::Max); }
+void RandomFloatField::Describe(Fields<RandomFloatField>& fields) {
+    fields.Add("Min", &RandomFloatField::Min).Add("Max", &RandomFloatField::Max);
+}
 
 float RandomFloatField::Value() {
     if (!_value) _value = chance::Between(Min, Max);
     return *_value;
 }
 
-void RandAmountClass::Describe(Fields<RandAmountClass>& fields) { fields.Add("Enabled", &RandAmountClass::Enabled).Add("Value", &RandAmountClass::Value); }
+void RandAmountClass::Describe(Fields<RandAmountClass>& fields) {
+    fields.Add("Enabled", &RandAmountClass::Enabled).Add("Value", &RandAmountClass::Value);
+}
 
 }  // namespace quelbo::runner

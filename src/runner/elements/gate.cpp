@@ -47,9 +47,13 @@ void Gate::AddValue(float amount) {
     if (!Locked()) LevelElement::AddValue(amount);
 }
 
-bool Gate::Locked() const { return sGate && sGate->HasLockLeft(); }
+bool Gate::Locked() const {
+    return sGate && sGate->HasLockLeft();
+}
 
-float Gate::GetValue() const { return sGate->Value() * MultiplierOfGiveAmount; }
+float Gate::GetValue() const {
+    return sGate->Value() * MultiplierOfGiveAmount;
+}
 
 void Gate::OnShooted(float amount, const Ref<game::Bullet>&) {
     const bool isBounded = MaxValue != kNoMaxValue;
@@ -58,9 +62,13 @@ void Gate::OnShooted(float amount, const Ref<game::Bullet>&) {
     if (isBounded && Value >= bound && !std::exchange(_isGateMaxedSignalCalled, true)) signal->Fire<GateMaxedSignal>();
 }
 
-void Gate::playSoundHitFromBullet() { game::GameSounds::HIT_TO_GATE(); }
+void Gate::playSoundHitFromBullet() {
+    game::GameSounds::HIT_TO_GATE();
+}
 
-void Gate::playSoundHitFromPlayer() { game::GameSounds::PASS_IN_GATE(); }
+void Gate::playSoundHitFromPlayer() {
+    game::GameSounds::PASS_IN_GATE();
+}
 
 void Gate::initGateParams() {
     if (!sGate) return;
@@ -78,7 +86,9 @@ void GateData::Describe(Fields<GateData>& fields) {
     fields.Add("GateType", &GateData::GateType).Add("MultiplierOfGiveAmount", &GateData::MultiplierOfGiveAmount);
 }
 
-void GateSL::loadOwn(quelbo::runner::Gate& gate) const { gate.MultiplierOfGiveAmount = Data.MultiplierOfGiveAmount; }
+void GateSL::loadOwn(quelbo::runner::Gate& gate) const {
+    gate.MultiplierOfGiveAmount = Data.MultiplierOfGiveAmount;
+}
 
 void GateSL::saveOwn(const quelbo::runner::Gate& gate) {
     Data.GateType = gate.GateType;

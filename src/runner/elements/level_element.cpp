@@ -113,7 +113,9 @@ void LevelElement::pulse() {
     if (!Shake.Enabled || Shake.Magnitude <= 0 || !Shake.Object) return;
     _pulse.Kill();
     Shake.Object->SetLocalScale(Shake.defaultScale);
-    _pulse = tween::Scale(Shake.Object, Shake.defaultScale * (1 + kGrowth * Shake.Magnitude), kSeconds).Ease(Ease::OutBounce).Yoyo(2);
+    _pulse = tween::Scale(Shake.Object, Shake.defaultScale * (1 + kGrowth * Shake.Magnitude), kSeconds)
+                 .Ease(Ease::OutBounce)
+                 .Yoyo(2);
 }
 
 Task LevelElement::hideLater(CancelToken token) {

@@ -16,6 +16,8 @@ void Obstacle::HitFromPlayer(float amount) {
     PlayParticle("Hit");
 }
 
-void Obstacle::playSoundHitFromPlayer() { game::GameSounds::HIT_TO_OBSTACLE(); }
+void Obstacle::playSoundHitFromPlayer() {
+    game::GameSounds::HIT_TO_OBSTACLE();
+}
 
 }  // namespace quelbo::runner

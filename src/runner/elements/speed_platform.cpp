@@ -5,7 +5,9 @@
 
 namespace quelbo::runner {
 
-void SpeedPlatform::Describe(Fields<SpeedPlatform>& fields) { fields.Add("SpeedMultiplier", &SpeedPlatform::SpeedMultiplier); }
+void SpeedPlatform::Describe(Fields<SpeedPlatform>& fields) {
+    fields.Add("SpeedMultiplier", &SpeedPlatform::SpeedMultiplier);
+}
 
 void SpeedPlatform::OnTriggerEnter(Collider& other) {
     LevelElement::OnTriggerEnter(other);
@@ -19,4 +21,6 @@ void SpeedPlatform::OnTriggerExit(Collider& other) {
 
 }  // namespace quelbo::runner
 
-void SpeedPlatformData::Describe(Fields<SpeedPlatformData>& fields) { fields.Add("SpeedMultiplier", &SpeedPlatformData::SpeedMultiplier); }
+void SpeedPlatformData::Describe(Fields<SpeedPlatformData>& fields) {
+    fields.Add("SpeedMultiplier", &SpeedPlatformData::SpeedMultiplier);
+}

@@ -6,7 +6,9 @@
 namespace quelbo::runner {
 
 void CoreField::Describe(Fields<CoreField>& fields) {
-    fields.Add("Id", &CoreField::Id).Add("EventOnUpdate", &CoreField::EventOnUpdate).Add("SaveAndLoad", &CoreField::SaveAndLoad);
+    fields.Add("Id", &CoreField::Id)
+        .Add("EventOnUpdate", &CoreField::EventOnUpdate)
+        .Add("SaveAndLoad", &CoreField::SaveAndLoad);
 }
 
 void BoundedField::Describe(Fields<BoundedField>& fields) {
@@ -14,9 +16,13 @@ void BoundedField::Describe(Fields<BoundedField>& fields) {
     fields.Add("Max", &BoundedField::Max).Add("MaxValue", &BoundedField::MaxValue);
 }
 
-void IntField::Describe(Fields<IntField>& fields) { fields.Add("Default", &IntField::Default).Add("_Value", &IntField::_Value); }
+void IntField::Describe(Fields<IntField>& fields) {
+    fields.Add("Default", &IntField::Default).Add("_Value", &IntField::_Value);
+}
 
-int IntField::Value() { return SaveAndLoad.Enabled ? getData(Default) : _Value; }
+int IntField::Value() {
+    return SaveAndLoad.Enabled ? getData(Default) : _Value;
+}
 
 void IntField::SetValue(int value) {
     if (Min) value = std::max(value, FloatExtension::FloorToInt(MinValue));
@@ -30,11 +36,17 @@ void IntField::saveData(int value) {
     if (SaveAndLoad.Enabled) stores::Preferences().Save(Id, value);
 }
 
-int IntField::getData(int fallback) { return SaveAndLoad.Enabled ? stores::Preferences().Load(Id, fallback) : fallback; }
+int IntField::getData(int fallback) {
+    return SaveAndLoad.Enabled ? stores::Preferences().Load(Id, fallback) : fallback;
+}
 
-void FloatField::Describe(Fields<FloatField>& fields) { fields.Add("Default", &FloatField::Default); }
+void FloatField::Describe(Fields<FloatField>& fields) {
+    fields.Add("Default", &FloatField::Default);
+}
 
-float FloatField::Value() { return clamped(SaveAndLoad.Enabled ? getData(Default) : _Value.value_or(Default)); }
+float FloatField::Value() {
+    return clamped(SaveAndLoad.Enabled ? getData(Default) : _Value.value_or(Default));
+}
 
 void FloatField::SetValue(float value) {
     _Value = clamped(value);
@@ -42,9 +54,13 @@ void FloatField::SetValue(float value) {
     OnUpdatedValue();
 }
 
-void FloatField::saveData(float value) { stores::Preferences().Save(Id, value); }
+void FloatField::saveData(float value) {
+    stores::Preferences().Save(Id, value);
+}
 
-float FloatField::getData(float fallback) { return stores::Preferences().Load(Id, fallback); }
+float FloatField::getData(float fallback) {
+    return stores::Preferences().Load(Id, fallback);
+}
 
 float FloatField::clamped(float value) const {
     if (Min) value = std::max(value, MinValue);
@@ -52,10 +68,14 @@ float FloatField::clamped(float value) const {
 }
 
 void BoolField::Describe(Fields<BoolField>& fields) {
-    fields.Add("IsEnableSaveAndLoad", &BoolField::IsEnableSaveAndLoad).Add("Default", &BoolField::Default).Add("_Value", &BoolField::_Value);
+    fields.Add("IsEnableSaveAndLoad", &BoolField::IsEnableSaveAndLoad)
+        .Add("Default", &BoolField::Default)
+        .Add("_Value", &BoolField::_Value);
 }
 
-bool BoolField::Value() { return IsEnableSaveAndLoad ? getData() : _Value; }
+bool BoolField::Value() {
+    return IsEnableSaveAndLoad ? getData() : _Value;
+}
 
 void BoolField::SetValue(bool value) {
     _Value = value;
@@ -63,14 +83,18 @@ void BoolField::SetValue(bool value) {
     OnUpdatedValue();
 }
 
-void BoolField::saveData(bool value) { stores::Preferences().Save(Id, value ? 1 : 0); }
+void BoolField::saveData(bool value) {
+    stores::Preferences().Save(Id, value ? 1 : 0);
+}
 
 bool BoolField::getData() {
     if (!stores::Preferences().Has(Id)) saveData(Default);
     return stores::Preferences().Load(Id, Default ? 1 : 0) == 1;
 }
 
-void SpeedField::Describe(Fields<SpeedField>& fields) { fields.Add("Target", &SpeedField::Target); }
+void SpeedField::Describe(Fields<SpeedField>& fields) {
+    fields.Add("Target", &SpeedField::Target);
+}
 
 void SpeedField::OnUpdate() {
     if (Target) _currVelocity = Target->Position() - std::exchange(_lastPos, Target->Position());

@@ -13,16 +13,20 @@ float farZOf(const SceneObject& part) {
     float farZ = part.LocalPosition().z;
     for (const Ref<SceneObject>& child : part.Children()) {
         const Ref<Collider> length = child->GetComponent<Collider>();
-        if (length && StringExtension::EqualsIgnoreCase(child->Tag(), "levellength")) return farZ + length->WorldBounds().Extents.z;
+        if (length && StringExtension::EqualsIgnoreCase(child->Tag(), "levellength"))
+            return farZ + length->WorldBounds().Extents.z;
     }
-    for (const Ref<Mesh>& mesh : part.GetComponentsInChildren<Mesh>(Include::Inactive)) farZ = std::max(farZ, mesh->WorldBounds().Max.z);
+    for (const Ref<Mesh>& mesh : part.GetComponentsInChildren<Mesh>(Include::Inactive))
+        farZ = std::max(farZ, mesh->WorldBounds().Max.z);
     return farZ;
 }
 
 }  // namespace
 
 void ListElement::Describe(Fields<ListElement>& fields) {
-    fields.Add("Prefabs", &ListElement::Prefabs).Add("isRandom", &ListElement::isRandom).Add("Count", &ListElement::Count);
+    fields.Add("Prefabs", &ListElement::Prefabs)
+        .Add("isRandom", &ListElement::isRandom)
+        .Add("Count", &ListElement::Count);
     const auto hasEnough = [](const ListElement& element) {
         return std::ssize(element.Prefabs) >= (element.isRandom ? std::min(element.Count, 1) : element.Count);
     };
@@ -36,7 +40,9 @@ void LevelMakerItem::Describe(Fields<LevelMakerItem>& fields) {
         .Add("SpaceMin", &LevelMakerItem::SpaceMin);
 }
 
-void LevelData::Describe(Fields<LevelData>& fields) { fields.Add("Level", &LevelData::Level).Add("List", &LevelData::List); }
+void LevelData::Describe(Fields<LevelData>& fields) {
+    fields.Add("Level", &LevelData::Level).Add("List", &LevelData::List);
+}
 
 void CoreLevelMaker::Describe(Fields<CoreLevelMaker>& fields) {
     fields.Add("Levels", &CoreLevelMaker::Levels).Add("ClearChildObjects", &CoreLevelMaker::ClearChildObjects);
@@ -52,7 +58,9 @@ void CoreLevelMaker::OnCreate() {
     spawnParts();
 }
 
-Ref<CoreMono> CoreLevelMaker::spawnLevelPrefab(const CreatePrefabInfo& info) { return _gameManager->Spawn<CoreMono>(info.Prefab, Object()); }
+Ref<CoreMono> CoreLevelMaker::spawnLevelPrefab(const CreatePrefabInfo& info) {
+    return _gameManager->Spawn<CoreMono>(info.Prefab, Object());
+}
 
 const LevelData& CoreLevelMaker::dataFor(int level) const {
     const LevelData* best = nullptr;
@@ -63,9 +71,12 @@ const LevelData& CoreLevelMaker::dataFor(int level) const {
 }
 
 void CoreLevelMaker::listParts(const LevelMakerItem& item) {
-    const auto add = [&](const Ref<SceneObject>& prefab) { listCreate.push_back({prefab, item.InsertType, item.SpaceMin}); };
+    const auto add = [&](const Ref<SceneObject>& prefab) {
+        listCreate.push_back({prefab, item.InsertType, item.SpaceMin});
+    };
     for (const ListElement& element : item.Elements) {
-        for (int i = 0; i < element.Count; ++i) add(element.isRandom ? ListExtension::GetRandom(element.Prefabs) : element.Prefabs.at(i));
+        for (int i = 0; i < element.Count; ++i)
+            add(element.isRandom ? ListExtension::GetRandom(element.Prefabs) : element.Prefabs.at(i));
     }
     if (item.PrefabEnd) add(item.PrefabEnd);
 }

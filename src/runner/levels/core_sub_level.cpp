@@ -2,7 +2,9 @@
 
 namespace quelbo::runner {
 
-void CoreSubLevel::Describe(Fields<CoreSubLevel>& fields) { fields.Add("Index", &CoreSubLevel::Index).Add("Id", &CoreSubLevel::Id); }
+void CoreSubLevel::Describe(Fields<CoreSubLevel>& fields) {
+    fields.Add("Index", &CoreSubLevel::Index).Add("Id", &CoreSubLevel::Id);
+}
 
 void CoreSubLevel::OnCreate() {
     Colliders = Object().GetComponents<Collider>();

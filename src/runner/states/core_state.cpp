@@ -9,7 +9,9 @@ void CoreState::OnEnter() {
     _signal->Fire(StateEvent{Id, EStateAction::ENTER});
 }
 
-void CoreState::CallExit() { _signal->Fire(StateEvent{Id, EStateAction::CALL_EXIT}); }
+void CoreState::CallExit() {
+    _signal->Fire(StateEvent{Id, EStateAction::CALL_EXIT});
+}
 
 void StateGameInit::OnEnter() {
     CoreState::OnEnter();

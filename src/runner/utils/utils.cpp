@@ -16,7 +16,9 @@ struct StoredEmission {
     float Rate;
 };
 
-std::vector<StoredEmission>& storedParticleEmission() { return AppState<std::vector<StoredEmission>>(); }
+std::vector<StoredEmission>& storedParticleEmission() {
+    return AppState<std::vector<StoredEmission>>();
+}
 
 const StoredEmission* findStored(const Ref<ParticleSystem>& particle) {
     auto& stored = storedParticleEmission();
@@ -26,7 +28,8 @@ const StoredEmission* findStored(const Ref<ParticleSystem>& particle) {
 }
 
 void debugLine(Vec3 from, Vec3 to, Color color) {
-    logging::Verbose("line ({}, {}, {}) to ({}, {}, {}) in ({}, {}, {})", from.x, from.y, from.z, to.x, to.y, to.z, color.r, color.g, color.b);
+    logging::Verbose("line ({}, {}, {}) to ({}, {}, {}) in ({}, {}, {})", from.x, from.y, from.z, to.x, to.y, to.z,
+                     color.r, color.g, color.b);
 }
 
 void debugRay(Vec3 start, Vec3 end, const std::vector<RayHit>& hits) {
@@ -36,7 +39,9 @@ void debugRay(Vec3 start, Vec3 end, const std::vector<RayHit>& hits) {
     for (size_t i = 0; i < hits.size(); ++i) debugLine(start, hits[i].Point, kHitColors[i % std::size(kHitColors)]);
 }
 
-Vec3 randomBetween(Vec3 a, Vec3 b) { return {chance::Between(a.x, b.x), chance::Between(a.y, b.y), chance::Between(a.z, b.z)}; }
+Vec3 randomBetween(Vec3 a, Vec3 b) {
+    return {chance::Between(a.x, b.x), chance::Between(a.y, b.y), chance::Between(a.z, b.z)};
+}
 
 }  // namespace
 
@@ -46,14 +51,20 @@ void TransformValue::SetTransform(SceneObject& object, bool isLocal) const {
     object.SetLocalScale(Scale);
 }
 
-std::vector<RayHit> RAYCAST(Vec3 start, Vec3 lengthAndDirection, const Names& layerNames, const std::optional<Names>& tags, bool debugDraw) {
-    std::vector<RayHit> hits = physics::Raycast(start, Normalized(lengthAndDirection), glm::length(lengthAndDirection), layers::Mask(layerNames));
-    if (tags) std::erase_if(hits, [&](const RayHit& hit) { return std::ranges::find(*tags, hit.Target->Object().Tag()) == tags->end(); });
+std::vector<RayHit> RAYCAST(Vec3 start, Vec3 lengthAndDirection, const Names& layerNames,
+                            const std::optional<Names>& tags, bool debugDraw) {
+    std::vector<RayHit> hits = physics::Raycast(start, Normalized(lengthAndDirection), glm::length(lengthAndDirection),
+                                                layers::Mask(layerNames));
+    if (tags)
+        std::erase_if(hits, [&](const RayHit& hit) {
+            return std::ranges::find(*tags, hit.Target->Object().Tag()) == tags->end();
+        });
     if (debugDraw) debugRay(start, start + lengthAndDirection, hits);
     return hits;
 }
 
-RayHit RAYCAST_SINGLE(Vec3 start, Vec3 lengthAndDirection, const Names& layerNames, const std::optional<Names>& tags, bool debugDraw) {
+RayHit RAYCAST_SINGLE(Vec3 start, Vec3 lengthAndDirection, const Names& layerNames, const std::optional<Names>& tags,
+                      bool debugDraw) {
     const std::vector<RayHit> hits = RAYCAST(start, lengthAndDirection, layerNames, tags, debugDraw);
     return hits.empty() ? RayHit() : hits.front();
 }
@@ -72,7 +83,9 @@ Vec3 GetRandomPositionInVector(std::span<const Vec3> corners) {
     return randomBetween(corners.size() > 0 ? corners[0] : Vec3(0), corners.size() > 1 ? corners[1] : Vec3(0));
 }
 
-float RANDOM_FLOAT_CLAMP(float from, float to, float min, float max) { return chance::Between(std::max(from, min), std::min(to, max)); }
+float RANDOM_FLOAT_CLAMP(float from, float to, float min, float max) {
+    return chance::Between(std::max(from, min), std::min(to, max));
+}
 
 void SetParticle(const Ref<ParticleSystem>& particle, bool enable) {
     if (particle) enable ? particle->Play() : particle->Stop();

@@ -19,9 +19,11 @@ struct TransformValue {
 using Names = std::vector<std::string>;
 
 /// Nearest first. No layer names means any layer. Debug lines, here and below, go to the verbose log.
-std::vector<RayHit> RAYCAST(Vec3 start, Vec3 lengthAndDirection, const Names& layerNames, const std::optional<Names>& tags = {}, bool debugDraw = true);
+std::vector<RayHit> RAYCAST(Vec3 start, Vec3 lengthAndDirection, const Names& layerNames,
+                            const std::optional<Names>& tags = {}, bool debugDraw = true);
 /// A hit without a target when there is none.
-RayHit RAYCAST_SINGLE(Vec3 start, Vec3 lengthAndDirection, const Names& layerNames, const std::optional<Names>& tags = {}, bool debugDraw = true);
+RayHit RAYCAST_SINGLE(Vec3 start, Vec3 lengthAndDirection, const Names& layerNames,
+                      const std::optional<Names>& tags = {}, bool debugDraw = true);
 void DebugDrawRect(Vec3 position, float size, Color color);
 
 /// In the box's world bounds or, with `isLocal`, as an offset from their centre.
@@ -35,9 +37,15 @@ void SetParticle(const Ref<ParticleSystem>& particle, bool enable);
 void SetParticleEmissionRate(const Ref<ParticleSystem>& particle, float rate);
 void ResetParticleEmissionRate(const Ref<ParticleSystem>& particle);
 
-inline Vec3 TO_V3(Vec2 vector) { return {vector, 0}; }
-inline Vec2 TO_V2(Vec3 vector) { return vector; }
-inline Vec3 ROTATE_VECTOR(Vec3 vector, Vec3 degrees) { return FromEuler(degrees) * vector; }
+inline Vec3 TO_V3(Vec2 vector) {
+    return {vector, 0};
+}
+inline Vec2 TO_V2(Vec3 vector) {
+    return vector;
+}
+inline Vec3 ROTATE_VECTOR(Vec3 vector, Vec3 degrees) {
+    return FromEuler(degrees) * vector;
+}
 
 /// 999 is "999", and 1299 is "1.2 k".
 std::string ValueRounding(int value, std::string_view suffix = " k");

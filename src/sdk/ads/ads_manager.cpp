@@ -22,8 +22,8 @@ AdSettings& settings() {
 }
 
 void logMissing(const char* operation, const char* kind, const std::string& adUnitId, const char* mark = "") {
-    ZentroLogger::Info("{} is called but {} ad is not created or has been destroyed{} - AD UNIT ID: {}", operation, kind,
-                       mark, adUnitId);
+    ZentroLogger::Info("{} is called but {} ad is not created or has been destroyed{} - AD UNIT ID: {}", operation,
+                       kind, mark, adUnitId);
 }
 
 // Each of these gives the ad object, or says in the log that `operation` has found none.
@@ -44,7 +44,8 @@ Banner* bannerFor(const char* operation) {
 }
 
 PlayOn* playOnFor(const char* operation) {
-    if (!state().PlayOnAd) ZentroLogger::Info("{} is called but PlayOn is not created or has been destroyed", operation);
+    if (!state().PlayOnAd)
+        ZentroLogger::Info("{} is called but PlayOn is not created or has been destroyed", operation);
     return state().PlayOnAd.get();
 }
 
@@ -64,17 +65,25 @@ void disable(AdType type, std::unique_ptr<AdTypeBase> ad) {
 
 }  // namespace
 
-void RegisterInitializeAPS() { state().InitializeAPSDelegate = &AdsState::InitializeAPS; }
+void RegisterInitializeAPS() {
+    state().InitializeAPSDelegate = &AdsState::InitializeAPS;
+}
 
-void RegisterPlayOn() { state().InitializePlayOnDelegate = &AdsState::InitializePlayOn; }
+void RegisterPlayOn() {
+    state().InitializePlayOnDelegate = &AdsState::InitializePlayOn;
+}
 
-void RegisterAdverty() { state().InitializeAdvertyDeletage = &AdsState::InitializeAdverty; }
+void RegisterAdverty() {
+    state().InitializeAdvertyDeletage = &AdsState::InitializeAdverty;
+}
 
 void Initialize(AdType activeAdTypes) {
-    if (state().Progress != Stage::NotRequested) return ZentroLogger::Warn("AdsManager is already initializing or initialized!");
+    if (state().Progress != Stage::NotRequested)
+        return ZentroLogger::Warn("AdsManager is already initializing or initialized!");
     state().Progress = Stage::Waiting;
     state().ActiveAdTypes = state().ActiveAdTypes & activeAdTypes;
-    if (!Seam<IAdMediation>().IsInitialized()) return ZentroLogger::Info("AdsManager will be initialized after MaxSdk is initialized..");
+    if (!Seam<IAdMediation>().IsInitialized())
+        return ZentroLogger::Info("AdsManager will be initialized after MaxSdk is initialized..");
     ZentroLogger::Info("Initializing AdsManager..");
     state().Start();
 }
@@ -84,23 +93,41 @@ void PrepareManager() {
     if (state().Progress == Stage::Waiting) state().Start();
 }
 
-bool IsInitialized() { return state().Progress == Stage::Started; }
+bool IsInitialized() {
+    return state().Progress == Stage::Started;
+}
 
-bool IsAdTypeActive(AdType types) { return Includes(state().ActiveAdTypes, types); }
+bool IsAdTypeActive(AdType types) {
+    return Includes(state().ActiveAdTypes, types);
+}
 
-Event<>& OnInitialized() { return state().OnInitialized; }
+Event<>& OnInitialized() {
+    return state().OnInitialized;
+}
 
-Event<>& OnRewardedAdLoaded() { return state().OnRewardedAdLoaded; }
+Event<>& OnRewardedAdLoaded() {
+    return state().OnRewardedAdLoaded;
+}
 
-Event<>& OnBeforeInterstitial() { return Interstitial::OnBeforeShow(); }
+Event<>& OnBeforeInterstitial() {
+    return Interstitial::OnBeforeShow();
+}
 
-Event<>& OnAfterInterstitial() { return Interstitial::OnAfterShow(); }
+Event<>& OnAfterInterstitial() {
+    return Interstitial::OnAfterShow();
+}
 
-Event<>& OnBeforeRewarded() { return Rewarded::OnBeforeShow(); }
+Event<>& OnBeforeRewarded() {
+    return Rewarded::OnBeforeShow();
+}
 
-Event<>& OnAfterRewarded() { return Rewarded::OnAfterShow(); }
+Event<>& OnAfterRewarded() {
+    return Rewarded::OnAfterShow();
+}
 
-bool IsInterstitialReady() { return isReady(interstitialFor("IsInterstitialReady")); }
+bool IsInterstitialReady() {
+    return isReady(interstitialFor("IsInterstitialReady"));
+}
 
 float GetTimeUntilNextInterstitial() {
     const Interstitial* ad = interstitialFor("GetTimeUntilNextInterstitial");
@@ -112,7 +139,9 @@ bool ShowInterstitial() {
     return ad && ad->Show();
 }
 
-bool IsRewardedReady() { return isReady(rewardedFor("IsRewardedReady")); }
+bool IsRewardedReady() {
+    return isReady(rewardedFor("IsRewardedReady"));
+}
 
 bool ShowRewarded(std::function<void()> rewardCallback) {
     Rewarded* ad = rewardedFor("ShowRewarded", "!");
@@ -127,7 +156,9 @@ bool IsBannerDisplayed() {
     return ad && ad->IsDisplayed();
 }
 
-bool IsBannerReady() { return isReady(bannerFor("IsBannerReady")); }
+bool IsBannerReady() {
+    return isReady(bannerFor("IsBannerReady"));
+}
 
 void ShowBanner() {
     if (Banner* ad = bannerFor("ShowBanner")) {
@@ -145,7 +176,9 @@ void HideBanner() {
     }
 }
 
-bool IsPlayOnReady() { return isReady(playOnFor("IsPlayOnReady")); }
+bool IsPlayOnReady() {
+    return isReady(playOnFor("IsPlayOnReady"));
+}
 
 bool ShowPlayOn() {
     PlayOn* ad = playOnFor("ShowPlayOn");
@@ -169,11 +202,17 @@ void DisableAdType(AdType types) {
     if (Includes(types, AdType::Interstitial)) DisableInterstitial();
 }
 
-void DisableBanner() { disable(AdType::Banner, std::move(state().BannerAd)); }
+void DisableBanner() {
+    disable(AdType::Banner, std::move(state().BannerAd));
+}
 
-void DisableInterstitial() { disable(AdType::Interstitial, std::move(state().InterstitialAd)); }
+void DisableInterstitial() {
+    disable(AdType::Interstitial, std::move(state().InterstitialAd));
+}
 
-void DisableRewarded() { disable(AdType::Rewarded, std::move(state().RewardedAd)); }
+void DisableRewarded() {
+    disable(AdType::Rewarded, std::move(state().RewardedAd));
+}
 
 bool InitializeAdverty(Ref<Camera> mainCamera) {
     if (settings().initializeAdvertyOnAwake)

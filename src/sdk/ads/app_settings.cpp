@@ -19,15 +19,15 @@ struct AppIds {
 
 void AppIds::Describe(Fields<AppIds>& fields) {
     fields.Add("maxISAdUI", &AppIds::maxISAdUI)
-.Add("maxRVAdUI", &AppIds::maxRVAdUI)
-.Add("maxBNAdUI", &AppIds::maxBNAdUI)
-.Add("apsAppId", &AppIds::apsAppId)
-.Add("apsISId", &AppIds::apsISId)
-.Add("apsRVId", &AppIds::apsRVId)
-.Add("apsBNId", &AppIds::apsBNId)
-.Add("playOnKey", &AppIds::playOnKey)
-.Add("storeId", &AppIds::storeId)
-.Add("advertyKey", &AppIds::advertyKey);
+        .Add("maxRVAdUI", &AppIds::maxRVAdUI)
+        .Add("maxBNAdUI", &AppIds::maxBNAdUI)
+        .Add("apsAppId", &AppIds::apsAppId)
+        .Add("apsISId", &AppIds::apsISId)
+        .Add("apsRVId", &AppIds::apsRVId)
+        .Add("apsBNId", &AppIds::apsBNId)
+        .Add("playOnKey", &AppIds::playOnKey)
+        .Add("storeId", &AppIds::storeId)
+        .Add("advertyKey", &AppIds::advertyKey);
 }
 
 struct AppSettingsData {

@@ -46,7 +46,8 @@ void PlayOn::Initialize() {
     service().OnInitializationFailed.Add(this, [](int code, const std::string& message) {
         ZentroLogger::Error("PlayOn initialization failed with error code {} and message {}", code, message);
     });
-    if (showsAutomatically()) mediation().Events(AdFormat::Interstitial).Hidden.Add(this, &PlayOn::onInterstitialHidden);
+    if (showsAutomatically())
+        mediation().Events(AdFormat::Interstitial).Hidden.Add(this, &PlayOn::onInterstitialHidden);
     service().Initialize(ZentroSettings::AdSettings().playOnAPIKey(), ZentroSettings::AdSettings().iOS_storeID);
 }
 

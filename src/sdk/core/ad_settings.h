@@ -10,10 +10,18 @@ namespace Karvel {
 
 enum class AdType : uint8_t { Banner = 1, Interstitial = 2, Rewarded = 4, All = 7 };
 
-constexpr AdType operator|(AdType a, AdType b) { return AdType(uint8_t(a) | uint8_t(b)); }
-constexpr AdType operator&(AdType a, AdType b) { return AdType(uint8_t(a) & uint8_t(b)); }
-constexpr AdType operator~(AdType a) { return AdType(~uint8_t(a)) & AdType::All; }
-constexpr bool Includes(AdType set, AdType types) { return (set & types) == types; }
+constexpr AdType operator|(AdType a, AdType b) {
+    return AdType(uint8_t(a) | uint8_t(b));
+}
+constexpr AdType operator&(AdType a, AdType b) {
+    return AdType(uint8_t(a) & uint8_t(b));
+}
+constexpr AdType operator~(AdType a) {
+    return AdType(~uint8_t(a)) & AdType::All;
+}
+constexpr bool Includes(AdType set, AdType types) {
+    return (set & types) == types;
+}
 
 /// Three bits for each place, the first place highest; of the three, the lowest is the banner's.
 enum class AdInitializationOrder : uint16_t {

@@ -35,6 +35,8 @@ void Debug(fmt::format_string<Args...> format, Args&&... args) {
     Write(Kind::Debug, format, fmt::make_format_args(args...));
 }
 
-inline const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
+inline const char* TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace Karvel::ZentroLogger

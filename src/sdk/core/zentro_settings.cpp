@@ -17,8 +17,8 @@ Ref<ZentroSettings> findTheAsset() {
         found = LoadAllAssets<ZentroSettings>("resources");
     }
     if (found.size() == 1) return found.front();
-    logging::Error("{}{} Found 0 or multiple {}s in Resources folder. There should only be one.", ZentroLogger::ZENTRO_TAG,
-                   ZentroLogger::ERROR_TAG, "ZentroSettings");
+    logging::Error("{}{} Found 0 or multiple {}s in Resources folder. There should only be one.",
+                   ZentroLogger::ZENTRO_TAG, ZentroLogger::ERROR_TAG, "ZentroSettings");
     return nullptr;
 }
 
@@ -36,13 +36,13 @@ struct SettingsLookup {
 
 void ZentroSettings::Describe(Fields<ZentroSettings>& fields) {
     fields.Add("initializeOnLaunch", &ZentroSettings::initializeOnLaunch)
-.Add("initializationDelay", &ZentroSettings::initializationDelay)
-.Add("logLevel", &ZentroSettings::logLevel)
-.Add("isTestMode", &ZentroSettings::isTestMode)
-.Add("adSettings", &ZentroSettings::adSettings)
-.Add("gameKey", &ZentroSettings::gameKey)
-.Add("companyLogo", &ZentroSettings::companyLogo)
-.Add("gameSceneName", &ZentroSettings::gameSceneName);
+        .Add("initializationDelay", &ZentroSettings::initializationDelay)
+        .Add("logLevel", &ZentroSettings::logLevel)
+        .Add("isTestMode", &ZentroSettings::isTestMode)
+        .Add("adSettings", &ZentroSettings::adSettings)
+        .Add("gameKey", &ZentroSettings::gameKey)
+        .Add("companyLogo", &ZentroSettings::companyLogo)
+        .Add("gameSceneName", &ZentroSettings::gameSceneName);
 }
 
 ZentroSettings* ZentroSettings::Instance() {

@@ -22,10 +22,10 @@ const char* objectionTo(const VideoAndUrl& entry) {
 
 void VideoAndUrl::Describe(Fields<VideoAndUrl>& fields) {
     fields.Add("name", &VideoAndUrl::name)
-.Add("videoClip", &VideoAndUrl::videoClip)
-.Add("weight", &VideoAndUrl::weight)
-.Add("iosUrl", &VideoAndUrl::iosUrl)
-.Add("androidUrl", &VideoAndUrl::androidUrl);
+        .Add("videoClip", &VideoAndUrl::videoClip)
+        .Add("weight", &VideoAndUrl::weight)
+        .Add("iosUrl", &VideoAndUrl::iosUrl)
+        .Add("androidUrl", &VideoAndUrl::androidUrl);
 }
 
 std::optional<std::string> VideoAndUrl::bundleID() const {
@@ -40,8 +40,7 @@ void CPVideoList::Describe(Fields<CPVideoList>& fields) {
 }
 
 void CPButton::Describe(Fields<CPButton>& fields) {
-    fields.Add("_vp", &CPButton::_vp)
-.Add("_videoList", &CPButton::_videoList);
+    fields.Add("_vp", &CPButton::_vp).Add("_videoList", &CPButton::_videoList);
 }
 
 void CPButton::OnCreate() {

@@ -16,9 +16,10 @@ constexpr double kSwingDegrees = 60;
 
 void SplashScreen::Describe(Fields<SplashScreen>& fields) {
     fields.Add("_settings", &SplashScreen::_settings)
-.Add("_karvelLogoImage", &SplashScreen::_karvelLogoImage)
-.Add("_crossImage", &SplashScreen::_crossImage)
-.Add("_companyLogoImage", &SplashScreen::_companyLogoImage).Operation("TransferToGameScene", &SplashScreen::TransferToGameScene);
+        .Add("_karvelLogoImage", &SplashScreen::_karvelLogoImage)
+        .Add("_crossImage", &SplashScreen::_crossImage)
+        .Add("_companyLogoImage", &SplashScreen::_companyLogoImage)
+        .Operation("TransferToGameScene", &SplashScreen::TransferToGameScene);
 }
 
 void SplashScreen::OnCreate() {

@@ -24,25 +24,25 @@ std::string interstitialCaption() {
 
 void ZentroTestScript::Describe(Fields<ZentroTestScript>& fields) {
     fields.Add("_initializeButton", &ZentroTestScript::_initializeButton)
-.Add("_interstitialText", &ZentroTestScript::_interstitialText)
-.Add("_rewardedText", &ZentroTestScript::_rewardedText)
-.Add("_logoPlace", &ZentroTestScript::_logoPlace)
-.Add("_cover", &ZentroTestScript::_cover);
+        .Add("_interstitialText", &ZentroTestScript::_interstitialText)
+        .Add("_rewardedText", &ZentroTestScript::_rewardedText)
+        .Add("_logoPlace", &ZentroTestScript::_logoPlace)
+        .Add("_cover", &ZentroTestScript::_cover);
     fields.Operation("InitializeAds", &ZentroTestScript::initializeAds)
-.Operation("ShowInterstitial", &ZentroTestScript::showInterstitial)
-.Operation("ShowRewarded", &ZentroTestScript::showRewarded)
-.Operation("ShowBanner", &ZentroTestScript::showBanner)
-.Operation("HideBanner", &ZentroTestScript::hideBanner)
-.Operation("DisableBanner", &ZentroTestScript::disableBanner)
-.Operation("DisableInterstitial", &ZentroTestScript::disableInterstitial)
-.Operation("DisableRewarded", &ZentroTestScript::disableRewarded)
-.Operation("LinkLogo", &ZentroTestScript::linkLogo)
-.Operation("ShowLogo", &ZentroTestScript::showLogo)
-.Operation("HideLogo", &ZentroTestScript::hideLogo)
-.Operation("TryStage", &ZentroTestScript::tryStage)
-.Operation("ClearStage", &ZentroTestScript::clearStage)
-.Operation("RequestReview", &ZentroTestScript::requestReview)
-.Operation("ShowDebugger", &ZentroTestScript::showDebugger);
+        .Operation("ShowInterstitial", &ZentroTestScript::showInterstitial)
+        .Operation("ShowRewarded", &ZentroTestScript::showRewarded)
+        .Operation("ShowBanner", &ZentroTestScript::showBanner)
+        .Operation("HideBanner", &ZentroTestScript::hideBanner)
+        .Operation("DisableBanner", &ZentroTestScript::disableBanner)
+        .Operation("DisableInterstitial", &ZentroTestScript::disableInterstitial)
+        .Operation("DisableRewarded", &ZentroTestScript::disableRewarded)
+        .Operation("LinkLogo", &ZentroTestScript::linkLogo)
+        .Operation("ShowLogo", &ZentroTestScript::showLogo)
+        .Operation("HideLogo", &ZentroTestScript::hideLogo)
+        .Operation("TryStage", &ZentroTestScript::tryStage)
+        .Operation("ClearStage", &ZentroTestScript::clearStage)
+        .Operation("RequestReview", &ZentroTestScript::requestReview)
+        .Operation("ShowDebugger", &ZentroTestScript::showDebugger);
 }
 
 void ZentroTestScript::OnCreate() {
@@ -67,38 +67,64 @@ void ZentroTestScript::onAdsInitialized() {
     _initializeButton->Object().GetComponentInChildren<Label>()->SetText("Ads Manager Initialized");
 }
 
-void ZentroTestScript::initializeAds() { AdsManager::Initialize(AdType::All); }
+void ZentroTestScript::initializeAds() {
+    AdsManager::Initialize(AdType::All);
+}
 
-void ZentroTestScript::showInterstitial() { AdsManager::ShowInterstitial(); }
+void ZentroTestScript::showInterstitial() {
+    AdsManager::ShowInterstitial();
+}
 
 void ZentroTestScript::showRewarded() {
     AdsManager::ShowRewarded([] { logging::Info("-- Your Reward --"); });
 }
 
-void ZentroTestScript::showBanner() { AdsManager::ShowBanner(); }
+void ZentroTestScript::showBanner() {
+    AdsManager::ShowBanner();
+}
 
-void ZentroTestScript::hideBanner() { AdsManager::HideBanner(); }
+void ZentroTestScript::hideBanner() {
+    AdsManager::HideBanner();
+}
 
-void ZentroTestScript::disableBanner() { AdsManager::DisableBanner(); }
+void ZentroTestScript::disableBanner() {
+    AdsManager::DisableBanner();
+}
 
-void ZentroTestScript::disableInterstitial() { AdsManager::DisableInterstitial(); }
+void ZentroTestScript::disableInterstitial() {
+    AdsManager::DisableInterstitial();
+}
 
-void ZentroTestScript::disableRewarded() { AdsManager::DisableRewarded(); }
+void ZentroTestScript::disableRewarded() {
+    AdsManager::DisableRewarded();
+}
 
 void ZentroTestScript::linkLogo() {
     AdsManager::LinkLogoToRectTransform(LogoAnchor::Centered, _logoPlace, Canvas::RootOf(_logoPlace->Object()));
 }
 
-void ZentroTestScript::showLogo() { AdsManager::ShowPlayOn(); }
+void ZentroTestScript::showLogo() {
+    AdsManager::ShowPlayOn();
+}
 
-void ZentroTestScript::hideLogo() { AdsManager::HidePlayOn(); }
+void ZentroTestScript::hideLogo() {
+    AdsManager::HidePlayOn();
+}
 
-void ZentroTestScript::tryStage() { EventTracker::TryStage(_stageNum, kStageName); }
+void ZentroTestScript::tryStage() {
+    EventTracker::TryStage(_stageNum, kStageName);
+}
 
-void ZentroTestScript::clearStage() { EventTracker::ClearStage(_stageNum++, kStageName); }
+void ZentroTestScript::clearStage() {
+    EventTracker::ClearStage(_stageNum++, kStageName);
+}
 
-void ZentroTestScript::requestReview() { Review::RequestReview(); }
+void ZentroTestScript::requestReview() {
+    Review::RequestReview();
+}
 
-void ZentroTestScript::showDebugger() { Seam<IAdMediation>().ShowDebugger(); }
+void ZentroTestScript::showDebugger() {
+    Seam<IAdMediation>().ShowDebugger();
+}
 
 }  // namespace Karvel

@@ -35,16 +35,23 @@ ZentroState& state() {
 /// Secrets: they go to their services and nowhere else.
 namespace Keys {
 
-const std::string& ZENTRO_MAX_KEY() { return device::Current().Environment.MediationKey; }
-const std::string& ZENTRO_SINGULAR_API_KEY() { return device::Current().Environment.AttributionKey; }
-const std::string& ZENTRO_SINGULAR_SECRET_KEY() { return device::Current().Environment.AttributionSecret; }
+const std::string& ZENTRO_MAX_KEY() {
+    return device::Current().Environment.MediationKey;
+}
+const std::string& ZENTRO_SINGULAR_API_KEY() {
+    return device::Current().Environment.AttributionKey;
+}
+const std::string& ZENTRO_SINGULAR_SECRET_KEY() {
+    return device::Current().Environment.AttributionSecret;
+}
 
 }  // namespace Keys
 
 void PrepareSettings(int consentStatus) {
     const bool hasConsent = consentStatus == kConsentGiven;
     Privacy::SetConsent(hasConsent, hasConsent ? "1YNN" : "1YYN");
-    Seam<IAdMediation>().SetPrivacy({.HasUserConsent = hasConsent, .DoNotSell = !hasConsent, .IsAgeRestrictedUser = false});
+    Seam<IAdMediation>().SetPrivacy(
+        {.HasUserConsent = hasConsent, .DoNotSell = !hasConsent, .IsAgeRestrictedUser = false});
     const DataProcessingOptions limited{.Options = {"LDU"}, .Country = 0, .State = 0};
     Seam<ISocial>().SetDataProcessingOptions(hasConsent ? DataProcessingOptions() : limited);
 
@@ -85,7 +92,8 @@ void completeStart() {
     ZentroLogger::Info(
         "\n================== Zentro {} ==================\n    Log Level: {}\n    Test Mode: {}\n"
         "========================================================\n",
-        kVersion, EnumName(ZentroSettings::GetLogLevel()), ZentroLogger::TrueOrFalse(ZentroSettings::Instance()->isTestMode));
+        kVersion, EnumName(ZentroSettings::GetLogLevel()),
+        ZentroLogger::TrueOrFalse(ZentroSettings::Instance()->isTestMode));
     state().OnZentroInitialized.Invoke();
     state().OnZentroInitialized.Clear();
 }
@@ -106,7 +114,8 @@ void InitializeMaxSdk() {
     const AdSettings& ads = ZentroSettings::AdSettings();
     IAdMediation& mediation = Seam<IAdMediation>();
     mediation.SetSdkKey(Keys::ZENTRO_MAX_KEY());
-    mediation.Initialize({ads.interstitialAdUnitId(), ads.rewardedAdUnitId(), ads.bannerAdUnitId()}, OnMaxSdkInitialized);
+    mediation.Initialize({ads.interstitialAdUnitId(), ads.rewardedAdUnitId(), ads.bannerAdUnitId()},
+                         OnMaxSdkInitialized);
 }
 
 void InitializeImpl() {
@@ -125,13 +134,15 @@ Routine InitializeAfterDelay(Ref<Component> /*owner*/) {
 
 void AfterSceneLoad() {
     const ZentroSettings* settings = ZentroSettings::Instance();
-    if (settings && settings->initializeOnLaunch) MainThreadDispatcher::Instance().EnqueueCoroutine(InitializeAfterDelay);
+    if (settings && settings->initializeOnLaunch)
+        MainThreadDispatcher::Instance().EnqueueCoroutine(InitializeAfterDelay);
 }
 
 void Initialize() {
     const ZentroSettings* settings = ZentroSettings::Instance();
     if (!settings) return;
-    if (settings->initializeOnLaunch) return ZentroLogger::Warn("initializeOnLaunch is true. Please do not call Initialize() manually.");
+    if (settings->initializeOnLaunch)
+        return ZentroLogger::Warn("initializeOnLaunch is true. Please do not call Initialize() manually.");
     InitializeImpl();
 }
 

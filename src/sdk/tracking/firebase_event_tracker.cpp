@@ -19,7 +19,8 @@ void addTyped(std::vector<AnalyticsParameter>& parameters, const std::string& na
     } else if constexpr (std::is_signed_v<Value>) {
         parameters.push_back({name, int64_t{value}});
     } else {
-        ZentroLogger::Warn("[Firebase Event Tracker] Unsupported type: {}", std::is_same_v<Value, bool> ? "boolean" : "list");
+        ZentroLogger::Warn("[Firebase Event Tracker] Unsupported type: {}",
+                           std::is_same_v<Value, bool> ? "boolean" : "list");
     }
 }
 

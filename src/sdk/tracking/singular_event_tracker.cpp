@@ -10,7 +10,8 @@ namespace {
 
 Node mapOf(const ValueParameters& parameters) {
     Node map = Node::Map();
-    for (const auto& [key, value] : parameters) map.Set(key, std::visit([](const auto& held) { return ToNode(held); }, value));
+    for (const auto& [key, value] : parameters)
+        map.Set(key, std::visit([](const auto& held) { return ToNode(held); }, value));
     return map;
 }
 

@@ -146,7 +146,8 @@ TEST_F(UpgradesTest, AGatesBonusIsPublishedAndLastsOneRun) {
     StartRun();
     const auto speeds = Record<OnShooterSpeedChangedSignal>();
     const auto powers = Record<OnShooterPowerChangedSignal>();
-    const auto gate = Place("components: {Corvane::Gate: {_gateType: Fire_Rate, _value: 40}}", 50)->GetComponent<Gate>();
+    const auto gate =
+        Place("components: {Corvane::Gate: {_gateType: Fire_Rate, _value: 40}}", 50)->GetComponent<Gate>();
     gate->SetTriggered();
     gate->SetTriggered();
     Fire<OnLevelFailedSignal>();
