@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/component.h"
-#include "platform/task.h"
 #include "platform/tween.h"
 
 class Label;

@@ -2,6 +2,7 @@
 #include "framework/upgrades/upgrade_button.h"
 #include "framework/upgrades/upgrade_data_checker.h"
 #include "framework/upgrades/upgrade_manager.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/stores.h"
@@ -10,12 +11,15 @@
 #include "template_runner/camera_manager.h"
 #include "template_runner/evolver.h"
 #include "template_runner/level_end/level_end.h"
+#include "template_runner/level_end/level_end_object.h"
+#include "template_runner/level_end/money.h"
 #include "template_runner/mini_games/mini_game_gate_column.h"
 #include "template_runner/mini_games/progress_bar.h"
 #include "template_runner/player/player_manager.h"
 #include "template_runner/props/level_end_boss_controller.h"
 #include "template_runner/shooter/object_pooler.h"
 #include "template_runner/shooter/player_shooter.h"
+#include "template_runner/shooter/sound_fx_manager.h"
 
 namespace {
 
@@ -167,6 +171,16 @@ TEST_F(TemplateRunner, TheStaticMiniGameHoldsThePlayerWhileItsGateFills) {
     EXPECT_EQ(FindObject("FirstBlock")->ChildCount(), 2);
 }
 
+TEST_F(TemplateRunner, TheStaticMiniGameLetsThePlayerGoInTheLaneItCameIn) {
+    StartBefore("DoorPuzzle", 5);
+    Run("drag 300 0.4");
+    const float lane = Place().x;
+    ASSERT_GT(lane, 0.5f);
+    Until([&] { return Player().State() == PlayerStates::Mini; });
+    Until([&] { return Player().State() == PlayerStates::Move; });
+    EXPECT_FLOAT_EQ(Place().x, lane);
+}
+
 TEST_F(TemplateRunner, TheBarCarriesAnOverflowAndLosesNothingOfQuickFills) {
     Run("wait 1");
     const auto bar = FindComponent<ProgressBar>();
@@ -185,6 +199,35 @@ TEST_F(TemplateRunner, ABoxOfTheFirstRowEndsTheRunWithoutRecordOrFever) {
     EXPECT_EQ(Resolve<LevelEnd>()->GetHighScoreIndex(), -1);
     EXPECT_TRUE(Resolve<LevelEnd>()->CheckHighScore(1));
     EXPECT_FALSE(Resolve<LevelEnd>()->CheckHighScore(0));
+}
+
+TEST_F(TemplateRunner, ABrokenBoxDropsMoneyThatPaysItsFirstPriceOnce) {
+    Run("wait 0.5");
+    const auto box = FindComponent<LevelEndObject>();
+    const auto money = box->Object().GetComponentInChildren<LevelEndMoney>();
+    const int count = std::stoi(box->Object().GetComponentInChildren<Label>()->Text());
+    const float income = Resolve<Corvane::UpgradeManager>()->GetButton(Corvane::UpgradeType::Income)->Value();
+    for (int shot = 1; shot < count; ++shot) box->TakeShot();
+    EXPECT_TRUE(money->Object().Parent());
+    box->TakeShot();
+    EXPECT_FALSE(money->Object().Parent());
+
+    box->LoadData();
+    money->Destroy();
+    money->Destroy();
+    Run("wait 0.5");
+    EXPECT_FLOAT_EQ(Money(), static_cast<float>(count) * 5 * income);
+}
+
+TEST_F(TemplateRunner, TheShotSoundFollowsTheSoundSwitchAlsoAfterARestart) {
+    const auto isMuted = [] { return FindComponent<SoundFXManager>()->GetComponent<AudioSource>()->Mute(); };
+    Run("wait 0.5");
+    EXPECT_FALSE(isMuted());
+    Run("tap SettingsButton\nwait 0.5\ntap SoundToggle\nwait 0.5");
+    EXPECT_TRUE(isMuted());
+    Restart();
+    Run("wait 0.5");
+    EXPECT_TRUE(isMuted());
 }
 
 TEST_F(TemplateRunner, TheCameraFollowsItsOffsetAndATimedShakeEndsOnItsOwnCamera) {

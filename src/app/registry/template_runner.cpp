@@ -1,6 +1,6 @@
 #include "app/installers/template_installers.h"
 #include "app/registry/registry.h"
-#include "common/behaviours/basic_billboard.h"
+#include "template_runner/basic_billboard.h"
 #include "template_runner/camera_manager.h"
 #include "template_runner/evolver.h"
 #include "template_runner/level_end/level_end.h"

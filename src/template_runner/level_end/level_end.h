@@ -3,7 +3,6 @@
 #include "platform/component.h"
 
 class Label;
-class LevelEnd;
 class LevelEndObject;
 class Mesh;
 class Rect;

@@ -16,12 +16,17 @@ void ProgressBar::Describe(Fields<ProgressBar>& fields) {
 }
 
 void ProgressBar::Fill(float share) {
-    if (share <= 0) return;
-    _gathered += _progressMultiplier * share;
+    if (share > 0) gather(_progressMultiplier * share);
+}
+
+void ProgressBar::gather(float amount) {
+    _gathered += amount;
     const float shown = std::min(_gathered, 1.f);
-    glideTo(shown).OnUpdate([this, shown] { showPercent(shown); }).OnComplete([this] {
-        if (_gathered > 1) AddLevel();
-    });
+    glideTo(shown)
+        .OnUpdate([this, shown] { showPercent(static_cast<int>(std::round(shown * 100))); })
+        .OnComplete([this] {
+            if (_gathered > 1) AddLevel();
+        });
 }
 
 void ProgressBar::AddLevel() {
@@ -32,8 +37,10 @@ void ProgressBar::AddLevel() {
 
 void ProgressBar::reset() {
     _gathered = std::max(_gathered - 1, 0.f);
-    glideTo(0).OnUpdate([this] { showPercent(_fillImage->FillAmount()); }).OnComplete([this] {
-        Fill(std::exchange(_gathered, 0) / _progressMultiplier);
+    const auto countDown = [this] { showPercent(FloatExtension::RoundToInt(_fillImage->FillAmount() * 100)); };
+    glideTo(0).OnUpdate(countDown).OnComplete([this] {
+        // The overflow has been multiplied once already.
+        if (_gathered > 0) gather(std::exchange(_gathered, 0));
     });
 }
 
@@ -45,6 +52,6 @@ Tween ProgressBar::glideTo(float amount) {
     return _fillTween = tween::Fill(_fillImage, amount, _progressFillTime).Ease(Ease::Linear).TiedTo(this);
 }
 
-void ProgressBar::showPercent(float amount) {
-    _needleTMP->SetText(fmt::format("%{}", FloatExtension::RoundToInt(amount * 100)));
+void ProgressBar::showPercent(int percent) {
+    _needleTMP->SetText(fmt::format("%{}", percent));
 }

@@ -19,9 +19,10 @@ public:
 
 private:
     void OnFirstFrame() override { reset(); }
+    void gather(float amount);
     void reset();
     Tween glideTo(float amount);
-    void showPercent(float amount);
+    void showPercent(int percent);
 
     float _progressFillTime = 0;
     float _progressMultiplier = 1;

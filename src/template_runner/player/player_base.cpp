@@ -60,10 +60,10 @@ void PlayerBase::OnFirstFrame() {
     _playerInput = GetComponent<::PlayerInput>();
     _playerMove = GetComponent<::PlayerMove>();
     _playerShooter = GetComponent<::PlayerShooter>();
-    drawCamera();
+    becomeCameraTarget();
 }
 
-Task PlayerBase::drawCamera() {
+Task PlayerBase::becomeCameraTarget() {
     co_await Delay(kCameraDelay);
     _cameraManager->SetTarget(_playerManager->Player()->Object());
 }

@@ -68,7 +68,7 @@ protected:
 private:
     void OnUpdate() override;
 
-    Task drawCamera();
+    Task becomeCameraTarget();
     void startMoving();
     void knockBack();
     void showMeshes(bool areShown);

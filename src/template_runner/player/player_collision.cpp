@@ -63,5 +63,6 @@ void PlayerCollision::stopAtBox(const SceneObject& box) {
     _hapticManager->Vibrate(HapticType::Default);
     const int lastPassed = box.GetComponentInParent<LevelEndPart>()->GetIndex();
     _levelEnd->CheckHighScore(lastPassed);
-    _feverMode ? _feverMode->CheckFeverMode(lastPassed) : _gameManager->GameCompleted();
+    if (_feverMode) return _feverMode->CheckFeverMode(lastPassed);
+    _gameManager->GameCompleted();
 }

@@ -42,7 +42,8 @@ void LevelEndBossController::onContact(TriggerListener& listener, Collider& othe
     _hapticManager->Vibrate(HapticType::Light);
     _playerManager->Player()->ChangeState(PlayerStates::Obstacle);
     listener.OnTriggerEnterSignal.Remove(this);
-    _calendarGameManager ? _calendarGameManager->HardFail() : _gameManager->GameFailed();
+    if (_calendarGameManager) return _calendarGameManager->HardFail();
+    _gameManager->GameFailed();
 }
 
 void LevelEndBossController::Hit(float power, Vec3 position) {

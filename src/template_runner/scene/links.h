@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/component.h"
-#include "platform/event.h"
 
 class Animator;
 class Collectable;
 class Label;
 class ParticleSystem;
-class ShooterObject;
 
 namespace Corvane {
 class EvolveManager;

@@ -6,6 +6,15 @@
 #include "template_runner/player/player_base.h"
 #include "template_runner/props/collectable.h"
 
+namespace {
+
+/// The steering remembers the player's lane, and would pull it back there at the next touch.
+Vec3 inLaneOf(const PlayerBase& player, const SceneObject& point) {
+    return {player.Object().Position().x, point.Position().y, point.Position().z};
+}
+
+}  // namespace
+
 void MiniGameHost::Describe(Fields<MiniGameHost>& fields) {
     fields.Add("_collectables", &MiniGameHost::_collectables)
         .Add("_gate", &MiniGameHost::_gate)
@@ -33,7 +42,7 @@ void MiniGameHost::gather(Collectable& collectable) {
 }
 
 Task MiniGameHost::play(Ref<PlayerBase> player) {
-    _miniGame->Perform(*player, Object().Position());
+    _miniGame->Perform(*player, inLaneOf(*player, Object()));
     if (_gate) _gate->FillGate(static_cast<float>(_gathered));
     for (int paid = 0; _payer && paid < _gathered; ++paid) {
         Vec3 offset = _payer->Object().LocalPosition();
@@ -44,6 +53,6 @@ Task MiniGameHost::play(Ref<PlayerBase> player) {
     }
     if (!_holdSeconds) co_return;
     co_await Delay(*_holdSeconds);
-    player->Object().SetPosition(_miniGame->GetPlayerEndPoint()->Position());
+    player->Object().SetPosition(inLaneOf(*player, *_miniGame->GetPlayerEndPoint()));
     player->MiniGameStaticTypeEnd();
 }

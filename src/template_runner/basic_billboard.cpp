@@ -1,4 +1,4 @@
-#include "common/behaviours/basic_billboard.h"
+#include "template_runner/basic_billboard.h"
 
 #include "platform/camera.h"
 #include "platform/scene.h"
