@@ -38,7 +38,7 @@ DataList:
         return rows;
     }
 
-    void RunFromTheArch() {
+    void RunFromTheLine() {
         StartRun();
         Runner()->Object().SetPosition(Stretch()->Object().Position() - kForward * 3.f);
         WaitUntil([&] { return Runner()->GetPlayerState() == EPlayerState::STOP; });
@@ -59,7 +59,7 @@ TEST_F(EndLevelTest, BreakingThroughPaysEndsTheLevelAndBringsTheNextRows) {
     const auto paid = Record<OnMoneyResourceChanged>();
     const Ref<SceneObject> confetti = Stretch()->RewardObject->FindDescendant("Confetti");
 
-    RunFromTheArch();
+    RunFromTheLine();
     EXPECT_EQ(State(), Corvane::GameState::End);
     ASSERT_EQ(paid->size(), 2u);
     EXPECT_EQ(paid->at(0).Amount + paid->at(1).Amount, 12);
@@ -86,7 +86,7 @@ TEST_F(EndLevelTest, BreakingThroughPaysEndsTheLevelAndBringsTheNextRows) {
 TEST_F(EndLevelTest, ABoxThatHoldsStopsTheRunnerAndAllAreWholeInTheNextLevel) {
     Run("put EndLevelDataSetLevel 2");
     OpenMenu({1});
-    RunFromTheArch();
+    RunFromTheLine();
     EXPECT_EQ(Resolve<quelbo::runner::CameraManager>()->currState, "endlevel");
     Stretch()->RemovePreviousBoxes(RunnerAt().z);
     EXPECT_THAT(Rows(), ElementsAre("X1", testing::MatchesRegex("X2 700 6.. 700"), "X3 800 800 800"));

@@ -29,7 +29,7 @@ public:
 
     virtual ~Mixer() = default;
 
-    void Play(VoiceId id, std::shared_ptr<const Samples> samples, Playback playback, float fromSeconds = 0);
+    virtual void Play(VoiceId id, std::shared_ptr<const Samples> samples, Playback playback, float fromSeconds = 0);
     /// These two do nothing for a voice that has ended. Volumes glide for a moment, so that nothing clicks.
     void Adjust(VoiceId id, Playback playback);
     void Stop(VoiceId id);
