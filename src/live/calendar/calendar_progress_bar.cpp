@@ -52,7 +52,12 @@ void CalendarProgressBar::addChest(const CalendarRewardData& chest, int complete
 
     const float dayWidth = _slider->GetComponent<Rect>()->Width() / _slider->MaxValue();
     item->GetComponent<Rect>()->SetAnchoredPosition({dayWidth * static_cast<float>(dayOf(chest)), 0});
-    if (completedDays >= chest.day) _saveManager->Load(keyOf(chest), false) ? item->Claimed() : item->Complete();
+    if (completedDays < chest.day) return;
+    if (_saveManager->Load(keyOf(chest), false)) {
+        item->Claimed();
+    } else {
+        item->Complete();
+    }
 }
 
 void CalendarProgressBar::OnProgressItemClicked(CalendarProgressItem& item) {
