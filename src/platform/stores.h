@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +16,9 @@
 class Store {
 public:
     using Values = std::map<std::string, Node, std::less<>>;
+
+    /// More than play can reach, and with room to count on without overflow.
+    static constexpr int kHighestNumber = 1'000'000'000;
 
     /// A file that cannot be read is set aside under another name, and the store starts empty.
     explicit Store(const std::filesystem::path& file);
@@ -37,6 +41,14 @@ public:
         return fallback;
     }
 
+    /// A number outside the range reads as the nearer end of it, with a warning.
+    template <class Number>
+    Number LoadWithin(std::string_view key, Number fallback, Number lowest = 0, Number highest = kHighestNumber) const {
+        const Number saved = Load(key, fallback), used = std::clamp(saved, lowest, highest);
+        if (used != saved) warnOfRange(key, saved, used);
+        return used;
+    }
+
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     /// Null when absent; good until the next write.
     const Node* Find(std::string_view key) const;
@@ -49,6 +61,7 @@ private:
     class File;
 
     void put(std::string_view key, const Node& value);
+    void warnOfRange(std::string_view key, double saved, double used) const;
     void warnOfShape(std::string_view key, const ContentError& error) const;
 
     std::unique_ptr<File> _file;

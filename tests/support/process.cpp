@@ -55,8 +55,8 @@ int Process::Wait() {
     return _status.value_or(-1);
 }
 
-int Process::Stop() {
-    if (IsRunning()) kill(_id, SIGTERM);
+int Process::Stop(int signal) {
+    if (IsRunning()) kill(_id, signal);
     return Wait();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ public:
     /// Gives its exit status, or 128 plus the signal that ended it.
     int Wait();
     /// Asks it to end, and waits.
-    int Stop();
+    int Stop(int signal = SIGTERM);
 
 private:
     void reap(int flags);

@@ -34,8 +34,8 @@ void EvolveManager::Initialize() {
 void EvolveManager::EvolveReset() {
     if (!_evolveBar) return;
     _expTween.Complete();
-    _exp = _currentExp = _saveManager->Load(kExpKey, 0.f);
-    _evolveLevel = _saveManager->Load(kLevelKey, 1);
+    _exp = _currentExp = _saveManager->LoadWithin(kExpKey, 0.f);
+    _evolveLevel = _saveManager->LoadWithin(kLevelKey, 1, 1);
     _evolveIndex = std::clamp<int>(_saveManager->Load(kIndexKey, 0), 0, steps().size() - 1);
     setMax(_saveManager->Load(kMaxKey, 0) == 1, false);
     UpdateData();

@@ -22,7 +22,7 @@ void AnalyticManager::Initialize() {
 }
 
 int AnalyticManager::level() const {
-    return _saveManager->Load(LevelManager::KEY_ENDLESS_LEVEL, 1);
+    return _saveManager->LoadWithin(LevelManager::KEY_ENDLESS_LEVEL, 1, 1);
 }
 
 }  // namespace Corvane

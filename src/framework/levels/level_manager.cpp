@@ -60,12 +60,8 @@ void LevelManager::loadSavedNumbers() {
         _saveManager->Save(KEY_LEVEL, _currentLevelIndex);
     }
 
-    _endlessLevelIndex = _saveManager->Load(KEY_ENDLESS_LEVEL, 1);
-    if (_endlessLevelIndex < 1) {
-        logging::Warning("The saved endless level {} is below 1; counting from 1", _endlessLevelIndex);
-        _endlessLevelIndex = 1;
-        _saveManager->Save(KEY_ENDLESS_LEVEL, _endlessLevelIndex);
-    }
+    _endlessLevelIndex = _saveManager->LoadWithin(KEY_ENDLESS_LEVEL, 1, 1);
+    if (_endlessLevelIndex != _saveManager->Load(KEY_ENDLESS_LEVEL, 1)) _saveManager->Save(KEY_ENDLESS_LEVEL, _endlessLevelIndex);
 }
 
 void LevelManager::LoadLevel() {

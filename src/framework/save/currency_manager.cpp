@@ -9,6 +9,9 @@
 namespace Corvane {
 namespace {
 
+/// Leaves a float room to add and multiply.
+constexpr float kLargestBalance = 1e18f;
+
 std::string keyOf(CurrencyType type) {
     return CurrencyManager::CURRENCY_KEY + EnumName(type);
 }
@@ -24,7 +27,7 @@ void CurrencyManager::Initialize() {
 }
 
 float CurrencyManager::Get(CurrencyType type) const {
-    return _saveManager->Load(keyOf(type), 0.0f);
+    return _saveManager->LoadWithin(keyOf(type), 0.0f, -kLargestBalance, kLargestBalance);
 }
 
 void CurrencyManager::Add(CurrencyType type, float value) {

@@ -19,6 +19,13 @@ public:
         return stores::SaveFile().Load(key, std::move(fallback));
     }
 
+    /// For counts and amounts: a wild one is brought into the range.
+    template <class Number>
+    Number LoadWithin(std::string_view key, Number fallback, Number lowest = 0,
+                      Number highest = Store::kHighestNumber) const {
+        return stores::SaveFile().LoadWithin(key, fallback, lowest, highest);
+    }
+
     /// Clears the preference store too.
     void DeleteAll() {
         stores::Preferences().DeleteAll();

@@ -96,9 +96,9 @@ std::string UpgradeButton::saveKey(std::string_view what) const {
 }
 
 void UpgradeButton::LoadData() {
-    _currentLevel = _saveManager->Load(saveKey("Level"), 1);
-    _currentPrice = _saveManager->Load(saveKey("Price"), _upgradeData->UpgradePriceRangeData->FirstPrice());
-    _currentValue = _saveManager->Load(saveKey("Value"), _upgradeData->UpgradeValueRangeData->FirstValue());
+    _currentLevel = _saveManager->LoadWithin(saveKey("Level"), 1, 1);
+    _currentPrice = _saveManager->LoadWithin(saveKey("Price"), _upgradeData->UpgradePriceRangeData->FirstPrice());
+    _currentValue = _saveManager->LoadWithin(saveKey("Value"), _upgradeData->UpgradeValueRangeData->FirstValue());
     _levelText->SetText(std::to_string(_currentLevel));
     UpdatePrice();
 }

@@ -3,6 +3,7 @@
 #include "common/signals/rope_signals.h"
 #include "framework/save/save_manager.h"
 #include "game/ropes/whirlcord.h"
+#include "platform/logging.h"
 #include "platform/signal_bus.h"
 
 namespace game {
@@ -22,7 +23,11 @@ void DataCapacity::Save(const std::vector<Ref<Whirlcord>>& ropes) {
 }
 
 std::vector<CapacityItem> DataCapacity::Load() const {
-    return _saveManager->Load(SaveKey, std::vector<CapacityItem>(1));
+    std::vector<CapacityItem> items = _saveManager->Load(SaveKey, std::vector<CapacityItem>(1));
+    for (CapacityItem& item : items) {
+        if (item.Level < 0) logging::Warning("A saved rope of level {} reads as level 0.", std::exchange(item.Level, 0));
+    }
+    return items;
 }
 
 }  // namespace game

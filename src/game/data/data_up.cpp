@@ -50,7 +50,7 @@ void DataUp::Save() {
 }
 
 float DataUp::Load() const {
-    return _saveManager->Load<float>(Id);
+    return _saveManager->LoadWithin(Id, 0.0f);
 }
 
 float DataUp::GetCurrentRatio() const {

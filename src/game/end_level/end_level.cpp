@@ -46,7 +46,7 @@ void EndLevel::RemovePreviousBoxes(float beforeZ) {
 void EndLevel::onLevelCreated(const OnLevelCreatedSignal& level) {
     _isCallLevelUp = false;
     Object().SetActive(!level.isCalendarLevel);
-    SetCurrLevelOfDataSet(_saveManager->Load(KEY_SAVE_DATASET_LEVEL, 0));
+    SetCurrLevelOfDataSet(_saveManager->LoadWithin(KEY_SAVE_DATASET_LEVEL, 0));
     createAndUpdateBoxes();
 }
 

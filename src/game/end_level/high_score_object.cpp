@@ -32,7 +32,7 @@ void HighScoreObject::OnGameOver() {
 }
 
 int HighScoreObject::Load() const {
-    return stores::SaveFile().Load(SaveId, 0);
+    return stores::SaveFile().LoadWithin(SaveId, 0);
 }
 
 void HighScoreObject::Save() {

@@ -37,7 +37,7 @@ void Moneybox::Construct(Ref<DataGame> dataGame, Ref<Corvane::SaveManager> saveM
     _dataGame = dataGame;
     _saveManager = saveManager;
     signal->Subscribe<OnMoneyboxOfferActivated>(this, [this] { transferAllAmount(); });
-    _amount = std::clamp(saveManager->Load(KEY_MONEYBOX, 0.f), 0.f, capacity());
+    _amount = saveManager->LoadWithin(KEY_MONEYBOX, 0.f, 0.f, capacity());
     showAmount();
     pulse(_amount);
     FxMoney->Object().SetActive(false);

@@ -18,7 +18,7 @@ BattlePassKeyManager::BattlePassKeyManager(Ref<SignalBus> signalBus, Ref<BattleP
     : _signalBus(signalBus), _battlePassManager(battlePassManager), _saveManager(saveManager) {}
 
 void BattlePassKeyManager::Initialize() {
-    _inThisLevelKey = _saveManager->Load(kPendingKey, 0);
+    _inThisLevelKey = _saveManager->LoadWithin(kPendingKey, 0);
     _signalBus->Subscribe<OnLevelCompletedSignal>(this, &BattlePassKeyManager::OnLevelComplete);
 }
 

@@ -38,7 +38,7 @@ BattlePassManager::BattlePassManager(Ref<SignalBus> signalBus, Ref<BattlePassIte
 }
 
 void BattlePassManager::load() {
-    _totalBattlePassKeyCount = _saveManager->Load(kKeyCountKey, _totalBattlePassKeyCount);
+    _totalBattlePassKeyCount = _saveManager->LoadWithin(kKeyCountKey, _totalBattlePassKeyCount);
 
     const int savedIndex = _saveManager->Load(kStepIndexKey, 0);
     _currentProgressStepIndex = std::clamp(savedIndex, 0, lastIndex());

@@ -103,7 +103,7 @@ bool RewardOfferPopup::checkVisibility() {
 void RewardOfferPopup::takeNextOffer() {
     const RewardedOfferSettings::Offers& offers = _rewardOfferManager->GetAvailablePopupOffers();
     if (offers.empty()) return;
-    const int index = std::max(_saveManager->Load(KEY_REWARD_DATA_INDEX, 0), 0);
+    const int index = _saveManager->LoadWithin(KEY_REWARD_DATA_INDEX, 0);
     const Ref<RewardOfferData> candidate = offers[index % offers.size()];
     if (candidate->PopupOverride.Hides(_levelManager->GetEndlessLevelIndex())) return;
     _rewardOfferData = candidate;

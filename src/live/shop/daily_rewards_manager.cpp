@@ -25,7 +25,7 @@ DailyRewardsManager::DailyRewardsManager(Ref<DailyRewardsSettings> settings, Ref
 }
 
 int DailyRewardsManager::CurrentDay() const {
-    return std::max(_saveManager->Load(KEY_CURRENT_DAY, 1), 1);
+    return _saveManager->LoadWithin(KEY_CURRENT_DAY, 1, 1);
 }
 
 void DailyRewardsManager::SetCurrentDay(int day) {

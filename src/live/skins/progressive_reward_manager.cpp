@@ -42,12 +42,12 @@ void ProgressiveRewardManager::LoadData() {
 }
 
 void ProgressiveRewardManager::LoadReward() {
-    _rewardIndex = std::max(_saveManager->Load(kIndexKey, _rewardIndex), 0);
-    _finishRewardIndex = std::max(_saveManager->Load(kFinishIndexKey, _finishRewardIndex), 0);
+    _rewardIndex = _saveManager->LoadWithin(kIndexKey, _rewardIndex);
+    _finishRewardIndex = _saveManager->LoadWithin(kFinishIndexKey, _finishRewardIndex);
 }
 
 void ProgressiveRewardManager::LoadProgress() {
-    _progress = _saveManager->Load(kProgressKey, _progress);
+    _progress = _saveManager->LoadWithin(kProgressKey, _progress);
 }
 
 const ProgressiveReward* ProgressiveRewardManager::CurrentReward() const {

@@ -8,6 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kPageBytes = 4096;
 constexpr int kLongLogPages = 1000;
 /// Enough for the instant in which our own checkpoint may hold the write lock.
 constexpr int kPatienceMilliseconds = 10;
@@ -16,7 +17,20 @@ constexpr int kPatienceMilliseconds = 10;
 std::string uriOf(const fs::path& file, Database::Access access) {
     std::string uri = "file:";
     for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
-    return access == Database::Access::ReadFileOnly ? uri + "?immutable=1" : uri;
+    if (access == Database::Access::ReadWrite) return uri;
+    return uri + (access == Database::Access::ReadFileOnly ? "?immutable=1" : "?vfs=unix-none");
+}
+
+bool hasLog(const fs::path& file) {
+    std::error_code missing;
+    return fs::file_size(file.string() + "-wal", missing) > 0 && !missing;
+}
+
+/// SQLite reads the missing end of a page as zeros, and an empty file as a new one. A log may hold that end.
+bool isCutShort(const fs::path& file) {
+    std::error_code unknown;
+    const uintmax_t size = fs::file_size(file, unknown);
+    return !unknown && (size == 0 || (size % kPageBytes != 0 && !hasLog(file)));
 }
 
 std::string column(sqlite3_stmt* row, int index) {
@@ -34,12 +48,20 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const fs::path& file, Access access) : _file(file) {
+    if (access != Access::ReadWrite && isCutShort(file)) throw DatabaseError("it is cut short", true);
+    if (access == Access::ReadFileOnly && hasLog(file)) throw DatabaseError("its log cannot be read", false);
+
     const int mode = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(uriOf(file, access).c_str(), &connection, mode | SQLITE_OPEN_URI, nullptr);
     _connection.reset(connection);
     check(result);
-    if (access != Access::ReadWrite) return;
+    if (access != Access::ReadWrite) {
+        // The log's index stays in memory, as a full disk has no room for it, and closing leaves the log alone.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        run("PRAGMA locking_mode = EXCLUSIVE");
+        return;
+    }
     sqlite3_busy_timeout(_connection.get(), kPatienceMilliseconds);
     // Only a new file is written to here. It holds nothing yet, so the first start need not wait for the disk.
     run("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"

@@ -36,7 +36,7 @@ public:
         ReadWrite,
         /// Sees the writes that a killed game left in the log, but needs that log to be there.
         ReadWithLog,
-        /// Needs nothing but the file itself.
+        /// Needs nothing but the file itself, and fails rather than miss writes that are in a log.
         ReadFileOnly,
     };
 

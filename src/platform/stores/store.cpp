@@ -37,6 +37,7 @@ public:
     }
 
     void Write(std::string_view key, std::optional<std::string> json) {
+        if (logging::IsVerbose()) logging::Verbose("Saving {}/{} = {}", _path.filename().string(), key, json.value_or("null"));
         _unwritten.Values[std::string(key)] = std::move(json);
         commit();
     }
@@ -82,6 +83,9 @@ private:
         } catch (const DatabaseError& error) {
             // A connection stays read-only for good once it has been opened so.
             _database.reset();
+            // An empty file, left by a first write that failed, would pass for a truncated one at the next start.
+            std::error_code ignored;
+            if (std::filesystem::file_size(_path, ignored) == 0) std::filesystem::remove(_path, ignored);
             return error.what();
         }
     }
@@ -128,6 +132,11 @@ void Store::put(std::string_view key, const Node& value) {
     if (const Node* old = Find(key); old && ToJson(*old) == json) return;
     _values[std::string(key)] = value;
     _file->Write(key, std::move(json));
+}
+
+void Store::warnOfRange(std::string_view key, double saved, double used) const {
+    if (!_misshapen.emplace(key).second) return;
+    logging::Warning("The saved value \"{}\" is out of range: {} reads as {}.", key, saved, used);
 }
 
 void Store::warnOfShape(std::string_view key, const ContentError& error) const {

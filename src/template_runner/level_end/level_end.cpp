@@ -68,7 +68,7 @@ void LevelEnd::place(SceneObject& object, float z) const {
 }
 
 int LevelEnd::GetHighScoreIndex() const {
-    return stores::Preferences().Load(kHighScoreKey, -1);
+    return stores::Preferences().LoadWithin(kHighScoreKey, -1, -1);
 }
 
 bool LevelEnd::CheckHighScore(int index) {
