@@ -5,7 +5,9 @@
 
 /// The tests take their long forms when WHIRLCORD_SOAK is set, as scripts/soak sets it.
 bool IsSoak();
-inline int Effort(int brief, int soak) { return IsSoak() ? soak : brief; }
+inline int Effort(int brief, int soak) {
+    return IsSoak() ? soak : brief;
+}
 
 /// Prints a figure for the reader of a soak's log.
 void Report(const std::string& text);

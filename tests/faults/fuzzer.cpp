@@ -15,8 +15,18 @@ constexpr int kMostChanges = 6;
 const double kNumbers[] = {0,    1,   -1,  2,    -7,         0.5,           1e-7, 1e-40, 100,   -100,
                            9999, 1e5, 1e6, -1e6, 2147483647, -2147483648.0, 1e18, 3e38,  -3e38, 1e300};
 const char* const kOddValues[] = {"null", "true", "\"\"", "\"7\"", "\"{}%n\\u0000\\n\"", "[]", "{}", "[[null]]"};
-const std::string kOddBytes[] = {"\"", "\\",      "\\ud800", "\xff", {'\0'}, "{", "]",
-                                 ",",  "1e99999", "-",       std::string(100'000, '['), std::string(100'000, '9')};
+const std::string kOddBytes[] = {"\"",
+                                 "\\",
+                                 "\\ud800",
+                                 "\xff",
+                                 {'\0'},
+                                 "{",
+                                 "]",
+                                 ",",
+                                 "1e99999",
+                                 "-",
+                                 std::string(100'000, '['),
+                                 std::string(100'000, '9')};
 
 void gather(Node& node, std::vector<Node*>& nodes) {
     for (Node& item : node.Items()) gather(item, nodes);

@@ -46,7 +46,8 @@ TEST_F(LongPlayTest, NothingGrowsWithTheLevelsPlayed) {
     // A leak leaves at least one of a kind behind for each level. Pools grow too, but only up to the busiest moment.
     constexpr int kPoolGrowth = 100;
     for (const char* kind : {"tweens", "tasks"}) EXPECT_LT(after.at(kind) - before.at(kind), Effort(4, 10)) << kind;
-    for (const char* kind : {"objects", "subscriptions"}) EXPECT_LT(after.at(kind) - before.at(kind), kPoolGrowth) << kind;
+    for (const char* kind : {"objects", "subscriptions"})
+        EXPECT_LT(after.at(kind) - before.at(kind), kPoolGrowth) << kind;
 #ifndef __SANITIZE_ADDRESS__  // It holds freed memory back.
     EXPECT_LT(after.at("rss_mb"), before.at("rss_mb") * 1.1);
 #endif

@@ -9,9 +9,9 @@ class MonkeyTest : public FaultTest, public testing::WithParamInterface<int> {
 protected:
     /// A command that changes the ads, the network or the date.
     std::string Upset() {
-        static const std::vector<std::string> kUpsets{
-            "ads ready",  "ads ready", "ads none", "ads fail",  "ads closed", "online on", "online on",
-            "online off", "clock 1",   "clock 25", "clock 800", "clock -3",   "clock -50", "clock -800"};
+        static const std::vector<std::string> kUpsets{"ads ready", "ads ready", "ads none",   "ads fail",  "ads closed",
+                                                      "online on", "online on", "online off", "clock 1",   "clock 25",
+                                                      "clock 800", "clock -3",  "clock -50",  "clock -800"};
         return kUpsets[Game().Chance().Int(0, std::ssize(kUpsets))];
     }
 };

@@ -61,7 +61,8 @@ void LevelManager::loadSavedNumbers() {
     }
 
     _endlessLevelIndex = _saveManager->LoadWithin(KEY_ENDLESS_LEVEL, 1, 1);
-    if (_endlessLevelIndex != _saveManager->Load(KEY_ENDLESS_LEVEL, 1)) _saveManager->Save(KEY_ENDLESS_LEVEL, _endlessLevelIndex);
+    if (_endlessLevelIndex != _saveManager->Load(KEY_ENDLESS_LEVEL, 1))
+        _saveManager->Save(KEY_ENDLESS_LEVEL, _endlessLevelIndex);
 }
 
 void LevelManager::LoadLevel() {

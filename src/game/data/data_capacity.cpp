@@ -25,7 +25,8 @@ void DataCapacity::Save(const std::vector<Ref<Whirlcord>>& ropes) {
 std::vector<CapacityItem> DataCapacity::Load() const {
     std::vector<CapacityItem> items = _saveManager->Load(SaveKey, std::vector<CapacityItem>(1));
     for (CapacityItem& item : items) {
-        if (item.Level < 0) logging::Warning("A saved rope of level {} reads as level 0.", std::exchange(item.Level, 0));
+        if (item.Level < 0)
+            logging::Warning("A saved rope of level {} reads as level 0.", std::exchange(item.Level, 0));
     }
     return items;
 }

@@ -17,18 +17,21 @@ constexpr int kNoPlace = -1;
 constexpr float kTickSeconds = 1;
 
 /// -1 stands for none yet.
-bool isCount(int number) { return number >= -1 && number < std::numeric_limits<int>::max(); }
+bool isCount(int number) {
+    return number >= -1 && number < std::numeric_limits<int>::max();
+}
 
 }  // namespace
 
 void RaceEventManager::SaveRoundInfo::Describe(Fields<SaveRoundInfo>& fields) {
     fields.Add("StartTime", &SaveRoundInfo::StartTime)
-.Add("State", &SaveRoundInfo::State)
-.Add("StartLevel", &SaveRoundInfo::StartLevel)
-.Add("Round", &SaveRoundInfo::Round)
-.Add("IsPlayerJoin", &SaveRoundInfo::IsPlayerJoin)
-.Add("IsRewardTaken", &SaveRoundInfo::IsRewardTaken)
-        .Require([](const SaveRoundInfo& round) { return isCount(round.StartLevel) && isCount(round.Round); }, "StartLevel or Round is out of range");
+        .Add("State", &SaveRoundInfo::State)
+        .Add("StartLevel", &SaveRoundInfo::StartLevel)
+        .Add("Round", &SaveRoundInfo::Round)
+        .Add("IsPlayerJoin", &SaveRoundInfo::IsPlayerJoin)
+        .Add("IsRewardTaken", &SaveRoundInfo::IsRewardTaken)
+        .Require([](const SaveRoundInfo& round) { return isCount(round.StartLevel) && isCount(round.Round); },
+                 "StartLevel or Round is out of range");
 }
 
 RaceEventManager::RaceEventManager(Ref<SignalBus> signal, Ref<DataRaceEvent> data,

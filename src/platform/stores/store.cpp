@@ -37,7 +37,8 @@ public:
     }
 
     void Write(std::string_view key, std::optional<std::string> json) {
-        if (logging::IsVerbose()) logging::Verbose("Saving {}/{} = {}", _path.filename().string(), key, json.value_or("null"));
+        if (logging::IsVerbose())
+            logging::Verbose("Saving {}/{} = {}", _path.filename().string(), key, json.value_or("null"));
         _unwritten.Values[std::string(key)] = std::move(json);
         commit();
     }
