@@ -57,14 +57,16 @@ Node* findChild(Node& parent, std::string_view name, size_t among = SIZE_MAX) {
     return nullptr;
 }
 
-Node fileReference(const std::string& name, const Node& place) {
-    return Node(name).PlaceAt(place);
-}
-
+/// A whole file, or with `file#entry` one of its entries.
 const Node& documentAt(const Node& reference) {
-    if (!content::Exists(reference.AsText()))
-        reference.Fail("there is no content file " + reference.AsText() + ".yaml");
-    return content::Document(reference.AsText());
+    const std::string& name = reference.AsText();
+    const size_t hash = name.find('#');
+    const std::string file = name.substr(0, hash);
+    if (!content::Exists(file)) reference.Fail("there is no content file " + file + ".yaml");
+    if (hash == name.npos) return content::Document(file);
+    const Node* entry = content::Document(file).Find(name.substr(hash + 1));
+    if (!entry) reference.Fail("there is no entry " + name);
+    return *entry;
 }
 
 }  // namespace
@@ -87,18 +89,13 @@ const Node& Expander::ObjectFile(const Node& reference) {
     const Entering entering(*this, reference);
     const Node& written = documentAt(reference);
     Node expanded = object(written);
-    if (!written.Find("name")) expanded.Set("name", name.substr(name.rfind('/') + 1));
+    if (!written.Find("name")) expanded.Set("name", name.substr(name.find_last_of("/#") + 1));
     return _objects.emplace(name, std::move(expanded)).first->second;
 }
 
 Node Expander::AssetFile(const Node& reference) {
     const Entering entering(*this, reference);
-    const std::string& name = reference.AsText();
-    const size_t hash = name.find('#');
-    const Node& document = documentAt(fileReference(name.substr(0, hash), reference));
-    const Node* written = hash == name.npos ? &document : document.Find(name.substr(hash + 1));
-    if (!written) reference.Fail("there is no entry " + name);
-    return Asset(*written);
+    return Asset(documentAt(reference));
 }
 
 Node Expander::Asset(const Node& written) {
