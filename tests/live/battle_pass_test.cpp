@@ -36,7 +36,7 @@ protected:
         for (const BattlePassItemType type : EnumValues<BattlePassItemType>())
             yaml += fmt::format("  - {{Type: {0}, Icon: ui/star, Format: \"{0} {{0}}\"}}\n", EnumName(type));
         WriteContent("settings/battle_pass.yaml", yaml);
-        Run(fmt::format("put BattlePassTotalKeyCount {}", keys));
+        Run(fmt::format("put EndlessLevel 2\nput BattlePassTotalKeyCount {}", keys));
         OpenMenu();
     }
 
@@ -78,6 +78,7 @@ TEST_F(BattlePass, KeysFlyInAfterALevelAndSurviveAQuitOnTheWay) {
     EXPECT_TRUE(FindObject("BattlePassButton")->Find("Badge")->IsActive());
 
     Fire<OnLevelCompletedSignal>();
+    Run("put EndlessLevel 2");  // clear of the first offer popup, which the keys would wait for
     Reopen();
     Run("wait 3");
     EXPECT_EQ(Keys(), 11) << "the first level of an app run has no flight";
@@ -178,7 +179,7 @@ TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
 }
 
 TEST_F(BattlePass, ASavedStepBeyondTheLadderBecomesItsLastAndIsScrolledTo) {
-    Run("put BattlePassProgressStepIndex 999\nput BattlePassTotalKeyCount 999");
+    Run("put EndlessLevel 2\nput BattlePassProgressStepIndex 999\nput BattlePassTotalKeyCount 999");
     OpenMenu();
     OpenPass();
     Claim();

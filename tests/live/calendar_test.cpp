@@ -26,7 +26,7 @@ class CalendarTest : public GameTest {
 protected:
     CalendarTest() { Options.Date = {2026, 3, 18, 9, 0}; }
 
-    void Open() { Run("menu\ntap CalendarButton\nwait 0.1"); }
+    void Open() { Run("put EndlessLevel 11\nmenu\ntap CalendarButton\nwait 0.1"); }
     void WinDaysOfMarch(int days) {
         for (int day = 1; day <= days; ++day) Run(fmt::format("put 2026-03-{:02} {}", day, kCompleted));
     }

@@ -42,7 +42,9 @@ TEST_F(BalanceTest, APlayerWhoWatchesNoAdGrowsSteadilyAndGoesOnPastTheLastLevel)
     for (const Node& level : levels) {
         SCOPED_TRACE(ToJson(level));
         EXPECT_THAT(FromNode<float>(level.At("seconds")), testing::AllOf(testing::Ge(25), testing::Le(50)));
-        if (level.At("level").AsInt() <= 10) EXPECT_GE(level.At("bought").AsInt(), 1);
+        if (level.At("level").AsInt() <= 10) {
+            EXPECT_GE(level.At("bought").AsInt(), 1);
+        }
     }
 
     const std::vector<int> finished = finishes(levels);

@@ -22,6 +22,7 @@ protected:
     void StartOn(int dayOfMarch) {
         Options.Date = {2026, 3, dayOfMarch, 9, 0};
         Run(R"(put DataCapacity [{"Level":2},{"Level":1},{"Level":1},{"Level":0}]
+               put EndlessLevel 11
                put FireRateLevel 6
                put FireRateValue 25
                put RangeLevel 6
@@ -57,7 +58,7 @@ TEST_F(CalendarPlayTest, APlayerWinsLosesReplaysCatchesUpClaimsAndReturns) {
     Run("tap CalendarButton\nwait 0.2\ntap PlayDay");
     SteerToTheEnd();
     EXPECT_THAT(Labels(), Contains("March 10"));
-    EXPECT_THAT(Labels(), Not(Contains("Level 1")));
+    EXPECT_THAT(Labels(), Not(Contains("Level 11")));
     EXPECT_EQ(SavedDay(10), kCompleted);
     Run("tap Continue\nmenu");
 
@@ -77,7 +78,7 @@ TEST_F(CalendarPlayTest, APlayerWinsLosesReplaysCatchesUpClaimsAndReturns) {
     EXPECT_TRUE(FromNode<bool>(Saved("2026-03-03ProgressSave")));
 
     EXPECT_EQ(RegularLevel(), before);
-    EXPECT_THAT(Labels(), Contains("Level 1"));
+    EXPECT_THAT(Labels(), Contains("Level 11"));
     EXPECT_FALSE(FindComponent<CalendarLevelEnd>());
     EXPECT_FALSE(FindComponent<MissionText>());
 }

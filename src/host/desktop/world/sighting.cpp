@@ -7,8 +7,8 @@
 namespace {
 
 // Sizes in the picture, as a box's diagonal over its distance.
-constexpr float kSmallestDrawn = 0.002f, kLargestCoarse = 0.2f;
-constexpr float kNearestCoarse = 24;
+constexpr float kSmallestDrawn = 0.002f, kLargestCoarse = 0.3f;
+constexpr float kNearestCoarse = 20;
 
 /// Clears the ground, and what is painted on it, at any distance.
 constexpr float kShadowLift = 0.025f;
