@@ -67,7 +67,8 @@ BENCHMARK_CAPTURE(DrawFrame, full, {"templates/bench_world", "templates/bench_wi
 BENCHMARK_CAPTURE(DrawGame, loading, {"until Loading…"})->Apply(InRealTime);
 BENCHMARK_CAPTURE(DrawGame, menu, {"menu"})->Apply(InRealTime);
 BENCHMARK_CAPTURE(DrawGame, run, {"menu", "drag 40 0.2", "wait 2"})->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawGame, pass, {"put BattlePassTotalKeyCount 65", "menu", "tap BattlePassButton", "wait 1"})
+BENCHMARK_CAPTURE(DrawGame, pass,
+                  {"put EndlessLevel 2", "put BattlePassTotalKeyCount 65", "menu", "tap BattlePassButton", "wait 1"})
     ->Apply(InRealTime);
 
 }  // namespace

@@ -18,7 +18,7 @@ void ScrollingList(benchmark::State& state, const char* tap) {
     const GlContext context = GlContext::Offscreen();
     const TemporaryFolder data;
     Driver game({.App = {.ContentFolders = {GameContentFolder()}, .DataFolder = data.Path()}});
-    for (const char* line : {"menu", tap, "wait 1"}) game.Run(line);
+    for (const char* line : {"put EndlessLevel 2", "menu", tap, "wait 1"}) game.Run(line);
     const Ref<ScrollView> list = FindComponent<ScrollView>();
     if (!list) return state.SkipWithError("no list has opened");
 
