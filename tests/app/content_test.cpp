@@ -96,7 +96,8 @@ TEST_F(ContentTest, NoFileIsLeftOver) {
         EXPECT_TRUE(content::Exists(file)) << file;
         reach(file, reached);
     }
-    for (const char* folder : {"scenes", "ui/widgets"}) {
+    // Widgets and stretches are kits to build from.
+    for (const char* folder : {"scenes", "ui/widgets", "layouts/stretches"}) {
         for (const std::string& file : content::List(folder)) reach(file, reached);
     }
     for (const std::string& file : content::List("layouts")) {
@@ -123,14 +124,14 @@ TEST_F(ContentTest, EveryEffectThatTheCodePlaysIsThere) {
         {"moneybox/moneybox", {"transfer"}},
         {"obstacles/saw", {"Hit", "Destroy"}},
         {"player/bullet", {"ShootToAim", "Destroy"}},
-        {"player/player",
+        {"player/rope_game",
          {"GoldMode", "Revive", "DoubleShootRv", "GoldenRv", "IncomeRv", "SpeedRv", "RangeRv", "UpgradeButtonRv"}},
         {"player/rope", {"Add", "Merge"}},
-        {"player/runner_gun", {"Shoot"}},
+        {"player/gun", {"Shoot"}},
     };
     Game();
     for (const auto& [owner, ids] : effects) {
-        const auto particles = LoadTemplate("templates/" + owner)->GetComponent<quelbo::runner::Particles>();
+        const auto particles = LoadTemplate("templates/" + owner)->GetComponentInChildren<quelbo::runner::Particles>();
         for (const std::string& id : ids) EXPECT_TRUE(particles && particles->GetParticle(id)) << owner << ": " << id;
     }
 }
@@ -158,6 +159,7 @@ TEST_F(ContentTest, EveryPoseSoundElementKindAndTagIsThere) {
     using namespace tags;
     OpenScene("template_runner");
     found.clear();
+    collectTags(*LoadTemplate("templates/template_runner/block"), found);
     for (const Ref<SceneObject>& root : SceneRoots()) collectTags(*root, found);
     for (const std::string_view tag :
          {kPlayer, kShooterObject, kGate, kCollectable, kMiniGamePreparation, kMiniGameEnter, kMiniGameExit,

@@ -64,6 +64,7 @@ TEST_F(EndLevelTest, BreakingThroughPaysEndsTheLevelAndBringsTheNextRows) {
     ASSERT_EQ(paid->size(), 2u);
     EXPECT_EQ(paid->at(0).Amount + paid->at(1).Amount, 12);
     EXPECT_TRUE(confetti->IsActive());
+    EXPECT_FALSE(FindObject("Tape"));
     EXPECT_EQ(Resolve<quelbo::runner::CameraManager>()->currState, "finish");
     Stretch()->LevelUp();
     EXPECT_EQ(FromNode<int>(Saved("EndLevelDataSetLevel")), 1) << "once in a level";
@@ -71,6 +72,7 @@ TEST_F(EndLevelTest, BreakingThroughPaysEndsTheLevelAndBringsTheNextRows) {
     NextLevel();
     EXPECT_THAT(Rows(), ElementsAre("X1 900 900 900"));
     EXPECT_FALSE(confetti->IsActive());
+    EXPECT_TRUE(FindObject("Tape"));
     const float rewardZ = Stretch()->BoxRoot->Position().z + Stretch()->GroupSpace + Stretch()->RewardObjectOffsetZ;
     EXPECT_FLOAT_EQ(Stretch()->RewardObject->Position().z, rewardZ);
     EXPECT_NEAR(Stretch()->LevelEndRoad->ToWorld({0, 0, 135}).z, rewardZ, 0.01f);

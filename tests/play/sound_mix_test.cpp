@@ -93,8 +93,6 @@ TEST_F(SoundMixTest, ABusyRunNeedsNoLimiterAndNoCueDrownsTheRest) {
         if (track == studio->Tracks.end()) continue;
         ++cues;
         const Samples& alone = track->second.Recorded();
-        printf("%-28s %5.1f dB %4.1f%% peak %.2f\n", name.c_str(), loudnessOf(alone), 100 * energyOf(alone) / mixEnergy,
-               std::ranges::max(alone));
         EXPECT_LT(energyOf(alone) / mixEnergy, 0.3) << name << " fills the run";
         EXPECT_GT(loudnessOf(alone), mixLoudness - 18) << name << " is lost in the run";
     }

@@ -11,11 +11,12 @@
 #include "game/end_level/end_level.h"
 #include "game/end_level/end_level_box_group.h"
 #include "game/end_level/finish_reward.h"
+#include "game/end_level/finish_tape.h"
 #include "game/end_level/high_score_object.h"
 
 void RegisterElementClasses(ClassRegistry& classes) {
     using namespace game;
     classes.Add<GateBulletClone, GateCapacity, GateProgress, GateMerge, GateShootChanger>();
     classes.Add<Jumper, KilledAnim, MiniGameSub, RunnerSub, MoneyStack, MoneyStackItem>();
-    classes.Add<EndLevel, EndLevelBoxGroup, FinishReward, HighScoreObject>();
+    classes.Add<EndLevel, EndLevelBoxGroup, FinishReward, FinishTape, HighScoreObject>();
 }
