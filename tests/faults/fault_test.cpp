@@ -16,6 +16,7 @@ void Report(const std::string& text) {
 void FaultTest::PlayEveryFeature() {
     // A head start, so that one level brings the review, a skin, a league and the end of the battle pass.
     Run(R"(put EndlessLevel 11
+           put Level 11
            put CurrencyMoney 600
            put CurrencyLeaderboard 5000
            put CurrencySkipIts 5
@@ -43,6 +44,7 @@ void FaultTest::PlayEveryFeature() {
         Restart();
         Run("play 1 accept");
     }
+    Run("put CurrencyMoney 1000");
     PlayTheTemplateRunner();
 }
 
@@ -51,7 +53,7 @@ void FaultTest::PlayTheTemplateRunner() {
     Options.Scene = "template_runner";
     Game();
     Options.Scene = "";
-    Run("put CurrencyMoney 1000\nwait 0.5");
+    Run("ads none\nwait 0.5");
     for (int i = 0; i < 4 && Failure("tap Evolve").empty(); ++i) Run("wait 0.4");
     Run("tap StartPanel");
     const auto hasEnded = [this] { return Resolve<Corvane::GameManager>()->GetState() == Corvane::GameState::End; };

@@ -65,6 +65,9 @@ TEST_F(LevelFuzzTest, ASpoiltLevelIsRefusedOrCanBePlayed) {
     Run(R"(put DataCapacity [{"Level":2},{"Level":1}]
            menu)");
     GatherElements();
+    // Once found: a flat gate that split the copies of a shot again and again.
+    EXPECT_TRUE(BuildAndRun(R"({"SaveableObjectList": [{"Type": 10, "Data": {"MaxValue": -1},
+        "TransformVariables": {"Position": {"Z": 6}, "Scale": {"X": 1, "Y": 1, "Z": 0}}}]})"));
     Fuzz.Run(60, [this] { return BuildAndRun(Fuzz.Spoil(SoundLevel())); });
 
     Resolve<SignalBus>()->Fire<OnRetryLevelButtonClickedSignal>();

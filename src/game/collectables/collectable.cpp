@@ -14,6 +14,8 @@ constexpr float kForwardSpeed = 12;
 constexpr float kRiseHeight = 3.5f;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kRiseDelay = 0.2f;
+/// Each is an object of its own.
+constexpr int kMostKnots = 1000;
 
 }  // namespace
 
@@ -75,7 +77,9 @@ float Collectable::lead() const {
 }
 
 void CollectableSaveData::Describe(Fields<CollectableSaveData>& fields) {
-    fields.Add("SpawnNewOnMax", &CollectableSaveData::SpawnNewOnMax).Add("MaxRope", &CollectableSaveData::MaxRope);
+    fields.Add("SpawnNewOnMax", &CollectableSaveData::SpawnNewOnMax)
+        .Add("MaxRope", &CollectableSaveData::MaxRope)
+        .Require([](const CollectableSaveData& data) { return data.MaxRope <= kMostKnots; }, "MaxRope is too large");
 }
 
 }  // namespace game

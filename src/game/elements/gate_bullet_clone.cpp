@@ -8,6 +8,8 @@ namespace {
 
 /// Far enough behind the gate that a copy does not hit it again.
 constexpr float kGunDistance = 1;
+/// In a gate that is scaled or turned the copies do hit it again, and would multiply without end.
+constexpr int kMostSplits = 3;
 
 }  // namespace
 
@@ -23,7 +25,8 @@ void GateBulletClone::OnShooted(float amount, const Ref<Bullet>& bullet) {
     const Ref<BulletRope> rope = bullet.As<BulletRope>();
     for (const Ref<Gun>& gun : Guns) {
         if (!DynamicPosOfGuns) gun->Object().SetPosition({hit.x, hit.y, Object().Position().z + kGunDistance});
-        if (rope) gun->ShootBulletFromBullet(*rope);
+        if (!rope || rope->Splits >= kMostSplits) continue;
+        if (const Ref<BulletRope> copy = gun->ShootBulletFromBullet(*rope)) copy->Splits = rope->Splits + 1;
     }
     bullet->DestroySelf(true);
 }

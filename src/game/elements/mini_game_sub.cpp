@@ -63,8 +63,11 @@ void MiniGameSub::showRope(int row, float delay) {
 }  // namespace game
 
 void DataMiniGame::Describe(Fields<DataMiniGame>& fields) {
+    constexpr int kMostRopes = 100;
     fields.Add("MaxCapacity", &DataMiniGame::MaxCapacity)
-        .Add("CollectCountPerCapacity", &DataMiniGame::CollectCountPerCapacity);
+        .Add("CollectCountPerCapacity", &DataMiniGame::CollectCountPerCapacity)
+        .Require([](const DataMiniGame& data) { return data.MaxCapacity >= 0 && data.MaxCapacity <= kMostRopes; },
+                 "MaxCapacity is out of range");
 }
 
 void MiniGameSubSL::OnLoad() {

@@ -31,6 +31,7 @@ void BulletRope::SetGoldMode(bool isGold) {
 }
 
 void BulletRope::Fire() {
+    Splits = 0;
     Power = _dataGame->Ropes.Items.at(_level).Power;
     Skin->SetAnimFrame(0);
     Skin->SetAnimFrame(1, RopeAnimTime, RopeAnimDelay);

@@ -27,6 +27,8 @@ public:
     Ref<RopeSkin> Skin;
     float RopeAnimTime = 0;
     float RopeAnimDelay = 0;
+    /// How many gates have split the shot that this bullet stems from.
+    int Splits = 0;
 
 private:
     void OnCreate() override;
