@@ -16,9 +16,9 @@ void SendMessageToGameDebug(const std::string& message) {
 }
 
 Task SendMessage(std::string uri, std::string message) {
-    if (uri.empty()) {
-        logging::Warning("Nothing was sent to the team chat: no webhook address is set");
-        co_return;
+    if (!http::IsSecure(uri)) {
+        co_return logging::Warning("Nothing was sent to the team chat: {}",
+                                   uri.empty() ? "no webhook address is set" : "the webhook address must be HTTPS");
     }
     Node body = Node::Map();
     body.Set("text", std::move(message));

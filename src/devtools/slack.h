@@ -10,7 +10,7 @@ namespace Corvane::Slack {
 void SendMessageToGameLogs(const std::string& message);
 void SendMessageToGameDebug(const std::string& message);
 
-/// An empty address or a failed upload costs one warning in the log; nothing is retried.
+/// An empty or insecure address, or a failed upload, costs one warning in the log; nothing is retried.
 Task SendMessage(std::string uri, std::string message);
 
 }  // namespace Corvane::Slack

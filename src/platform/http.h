@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/task.h"
 
@@ -31,6 +32,9 @@ struct Response {
     std::string Body;
     std::string Error;
 };
+
+/// HTTPS, or plain HTTP to this very machine. Ask before sending a secret or trusting a reply.
+bool IsSecure(std::string_view url);
 
 /// Pass a named Request: g++ 12 destroys a braced one twice when it is written inside a co_await.
 TaskOf<Response> Send(Request request, CancelToken token = CancelToken());

@@ -1,13 +1,11 @@
 #include "devtools/log_sender.h"
 
-#include <httplib.h>
-
 #include <mutex>
-#include <thread>
 
 #include "devtools/slack.h"
 #include "platform/device.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 using Corvane::LogSender;
 using logging::Level;
@@ -22,30 +20,17 @@ protected:
             const std::lock_guard held(_lock);
             _uploads.push_back(request.body);
         });
-        _server.set_keep_alive_max_count(1);
-        Host = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        RunUntil([this] { return _server.is_running(); });
-        device::Current().Environment.LogsWebhook = Host + "/logs/TOKEN";
+        _server.Start();
+        device::Current().Environment.LogsWebhook = Url("/logs/TOKEN");
     }
 
-    ~LogSenderTest() override {
-        _server.stop();
-        _thread.join();
-    }
-
-    void RunUntil(const std::function<bool()>& isOver) {
-        while (!isOver()) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    std::string Url(const std::string& path) const { return _server.Url(path); }
 
     /// Sends the log and gives the text that the server read from the next body.
     std::string Upload() {
         Sender.SendLogsToSlack();
         std::vector<std::string> bodies;
-        RunUntil([&] {
+        RunFramesUntil([&] {
             const std::lock_guard held(_lock);
             bodies.swap(_uploads);
             return !bodies.empty();
@@ -55,13 +40,11 @@ protected:
     }
 
     LogSender Sender;
-    std::string Host;
 
 private:
-    httplib::Server _server;
-    std::thread _thread;
     std::mutex _lock;
     std::vector<std::string> _uploads;
+    LoopbackServer _server;
 };
 
 TEST_F(LogSenderTest, UploadsAnyLineAsValidJson) {
@@ -89,13 +72,20 @@ TEST_F(LogSenderTest, KeepsTheNewestLines) {
 }
 
 TEST_F(LogSenderTest, AFailureCostsOneLineThatHidesTheAddress) {
-    for (const std::string& address : {std::string(), Host + "/gone/TOKEN", std::string("http://127.0.0.1:1/TOKEN")}) {
+    for (const std::string& address : {std::string(), Url("/gone/TOKEN"), std::string("http://127.0.0.1:1/TOKEN")}) {
         std::vector<std::string> lines;
         const auto listening = logging::Listen([&](Level, std::string_view line) { lines.emplace_back(line); });
         const Task upload = Corvane::Slack::SendMessage(address, "text");
-        RunUntil([&] { return !upload.IsRunning(); });
+        RunFramesUntil([&] { return !upload.IsRunning(); });
         EXPECT_THAT(lines, ElementsAre(Not(AnyOf(HasSubstr("TOKEN"), HasSubstr("127.0.0.1"))))) << address;
     }
+}
+
+TEST_F(LogSenderTest, TheTokenDoesNotLeaveTheMachineOverPlainHttp) {
+    std::vector<std::string> lines;
+    const auto listening = logging::Listen([&](Level, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(Corvane::Slack::SendMessage("http://chat.invalid/TOKEN", "text").IsRunning());
+    EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("must be HTTPS"), Not(HasSubstr("TOKEN")))));
 }
 
 TEST(RemoveHtmlTagsTest, TakesTheShortestMatchWithinALine) {

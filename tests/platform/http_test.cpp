@@ -1,12 +1,9 @@
 #include "platform/http.h"
 
-#include <httplib.h>
-
 #include <atomic>
-#include <future>
-#include <thread>
 
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -23,33 +20,18 @@ protected:
         _server.Post("/echo", [](In in, Out out) { out.body = in.get_header_value("Content-Type") + in.body; });
         _server.Get("/stuck", [this](In, Out) {
             IsStuck = true;
-            _released.wait();
+            _server.Hang();
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        RunUntil([this] { return _server.is_running(); });
+        _server.Start();
     }
 
-    ~HttpTest() override {
-        _release.set_value();
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-
-    void RunUntil(const std::function<bool()>& isOver) {
-        while (!isOver()) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    std::string Url(const std::string& path) const { return _server.Url(path); }
 
     Task Receive(TaskOf<http::Response> request) { Reply = co_await request; }
 
     http::Response Finish(TaskOf<http::Response> request) {
         const Task waiting = Receive(request);
-        RunUntil([&] { return !waiting.IsRunning(); });
+        RunFramesUntil([&] { return !waiting.IsRunning(); });
         return std::exchange(Reply, std::nullopt).value();
     }
 
@@ -57,11 +39,7 @@ protected:
     std::atomic<bool> IsStuck = false;
 
 private:
-    std::promise<void> _release;
-    std::shared_future<void> _released = _release.get_future();
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
+    LoopbackServer _server;
 };
 
 TEST_F(HttpTest, GivesTheReplyWhateverItsStatus) {
@@ -92,17 +70,26 @@ TEST_F(HttpTest, AFailureGivesAReasonWithoutTheAddress) {
 }
 
 // The server answers only after the test has ended, so waiting for it would hang.
+TEST(HttpAddressTest, PlainHttpIsSecureOnlyToThisMachine) {
+    for (const char* address :
+         {"https://ads.example/a", "http://localhost", "http://127.0.0.1:80/a", "http://[::1]:80", "http://[::1]"})
+        EXPECT_TRUE(http::IsSecure(address)) << address;
+    for (const char* address : {"http://ads.example", "http://127.0.0.1.ads.example", "http://localhost:80@ads.example",
+                                "file:///etc", "localhost"})
+        EXPECT_FALSE(http::IsSecure(address)) << address;
+}
+
 TEST_F(HttpTest, NeitherCancellingNorQuittingWaitsForTheServer) {
     const http::Request endless{.Url = Url("/stuck"), .TimeLimitSeconds = 100'000};
     CancelSource source;
     const Task waiting = Receive(http::Send(endless, source.Token()));
-    RunUntil([this] { return IsStuck.exchange(false); });
+    RunFramesUntil([this] { return IsStuck.exchange(false); });
     source.Cancel();
     RunFrames(2);
     EXPECT_FALSE(waiting.IsRunning());
 
     Receive(http::Send(endless));
-    RunUntil([this] { return IsStuck.load(); });
+    RunFramesUntil([this] { return IsStuck.load(); });
     Restart();
     EXPECT_FALSE(Reply);
 }

@@ -1,14 +1,12 @@
 #include "sdk/ads/app_settings.h"
 
-#include <httplib.h>
-
 #include <future>
-#include <thread>
 
 #include "platform/application.h"
 #include "platform/device.h"
 #include "sdk/core/uri_helper.h"
 #include "sdk/sdk_test.h"
+#include "support/loopback_server.h"
 
 using namespace Karvel;
 using testing::Contains, testing::ElementsAre, testing::EndsWith, testing::FieldsAre, testing::HasSubstr,
@@ -27,27 +25,14 @@ protected:
             if (in.matches[1] == "good") _target.set_value(in.target);
             answer(in.matches[1], out);
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::jthread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();
-    }
-
-    ~AppSettingsTest() override {
-        _release.set_value();
-        _server.stop();
+        _server.Start();
     }
 
     void Serve(const std::string& behaviour) {
-        device::Current().Environment.AppSettingsUrl = fmt::format("http://127.0.0.1:{}/{}/", _port, behaviour);
-    }
-    void RunUntil(const std::function<bool()>& isOver) {
-        while (!isOver()) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        device::Current().Environment.AppSettingsUrl = _server.Url("/" + behaviour + "/");
     }
     void Finish(const Task& download) {
-        RunUntil([&] { return !download.IsRunning(); });
+        RunFramesUntil([&] { return !download.IsRunning(); });
     }
     std::string RequestTarget() { return _target.get_future().get(); }
 
@@ -62,21 +47,17 @@ private:
         if (behaviour == "dataless") out.body = R"({"data": null})";
         if (behaviour == "misshapen") out.body = R"({"data": {"maxISAdUI": "new-is", "maxRVAdUI": []}})";
         if (behaviour == "endless") out.set_chunked_content_provider("application/json", endless);
-        if (behaviour == "silent") _released.wait();
+        if (behaviour == "silent") _server.Hang();
     }
 
     std::promise<std::string> _target;
-    std::promise<void> _release;
-    std::shared_future<void> _released = _release.get_future();
-    httplib::Server _server;
-    int _port = 0;
-    std::jthread _thread;
+    LoopbackServer _server;
 };
 
 TEST_F(AppSettingsTest, TheAdsAreCreatedWithTheDownloadedIds) {
     Serve("good");
     Start();
-    RunUntil(AdsManager::IsInitialized);
+    RunFramesUntil(AdsManager::IsInitialized);
     EXPECT_EQ(RequestTarget(), "/good/appInfo/mobileClient?platform=android&bundleId=" + application::BundleId());
     EXPECT_TRUE(Mediation->IsReady(AdFormat::Rewarded, "new-rv"));
     EXPECT_FALSE(AdsManager::IsBannerReady()) << "a missing member empties its field";
@@ -125,13 +106,6 @@ TEST_F(AppSettingsTest, FramesRunOnWhileTheServerIsSilent) {
 }
 
 TEST_F(AppSettingsTest, PlainHttpIsOnlyForThisMachine) {
-    for (const char* address :
-         {"https://ads.example/a", "http://localhost", "http://127.0.0.1:80/a", "http://[::1]:80", "http://[::1]"})
-        EXPECT_TRUE(UriHelper::IsSecure(address)) << address;
-    for (const char* address : {"http://ads.example", "http://127.0.0.1.ads.example", "http://localhost:80@ads.example",
-                                "file:///etc", "localhost"})
-        EXPECT_FALSE(UriHelper::IsSecure(address)) << address;
-
     device::Current().Environment.AppSettingsUrl = "http://ads.example";
     EXPECT_FALSE(GetAppSettings(Platform::Android, "app").IsRunning());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("must be HTTPS")));

@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include <thread>
+
 #include "platform/content.h"
 #include "platform/logging.h"
 
@@ -33,6 +35,13 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(double seconds) {
     RunFrames(static_cast<int>(std::lround(seconds * 60)));
+}
+
+void EngineTest::RunFramesUntil(const std::function<bool()>& isOver) {
+    while (!isOver()) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void EngineTest::Restart() {

@@ -33,6 +33,8 @@ protected:
     /// At 60 frames a second.
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
+    /// For work on another thread, which takes real time.
+    void RunFramesUntil(const std::function<bool()>& isOver);
     /// Ends the engine and makes a new one on the same folders.
     void Restart();
 

@@ -3,6 +3,22 @@
 #include "platform/http/transfer.h"
 
 namespace http {
+namespace {
+
+bool isLoopback(std::string_view authority) {
+    const size_t colon = authority.find_last_not_of("0123456789");
+    if (colon != std::string_view::npos && authority[colon] == ':') authority = authority.substr(0, colon);
+    return authority == "localhost" || authority == "127.0.0.1" || authority == "[::1]";
+}
+
+}  // namespace
+
+bool IsSecure(std::string_view url) {
+    constexpr std::string_view kPlain = "http://";
+    if (!url.starts_with(kPlain)) return url.starts_with("https://");
+    url.remove_prefix(kPlain.size());
+    return isLoopback(url.substr(0, url.find_first_of("/?#")));
+}
 
 std::string Response::StatusName() const {
     switch (Status) {

@@ -1,6 +1,7 @@
 #include "sdk/ads/app_settings.h"
 
 #include "platform/device.h"
+#include "platform/http.h"
 #include "sdk/core/network_helper.h"
 #include "sdk/core/uri_helper.h"
 #include "sdk/core/zentro_logger.h"
@@ -100,7 +101,7 @@ Platform PlatformOfThisDevice() {
 Task GetAppSettings(Platform platform, std::string bundleId, CancelToken token) {
     const std::string endpoint = device::Current().Environment.AppSettingsUrl;
     if (endpoint.empty()) co_return ZentroLogger::Info("No app settings address is set; skipping the download.");
-    if (!UriHelper::IsSecure(endpoint)) co_return fallBack(platform, "the address must be HTTPS");
+    if (!http::IsSecure(endpoint)) co_return fallBack(platform, "the address must be HTTPS");
 
     const std::string address = addressFor(endpoint, platform, bundleId);
     const http::Response response = co_await NetworkHelper::GetAsync(address, token);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Karvel::UriHelper {
@@ -22,13 +21,6 @@ std::string percentEncoded(std::string_view text) {
     for (char c : text)
         encoded += isUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     return encoded;
-}
-
-bool isLoopback(std::string_view authority) {
-    const size_t colon = authority.rfind(':');
-    if (colon != std::string_view::npos && std::ranges::all_of(authority.substr(colon + 1), isDigit))
-        authority = authority.substr(0, colon);
-    return authority == "localhost" || authority == "127.0.0.1" || authority == "[::1]";
 }
 
 }  // namespace
@@ -52,13 +44,6 @@ std::string AddPaths(std::string uri, const std::vector<std::string>& paths) {
 std::string AddQuery(const std::string& uri, std::string_view key, std::string_view value) {
     const char separator = uri.find('?') == std::string::npos ? '?' : '&';
     return fmt::format("{}{}{}={}", uri, separator, percentEncoded(key), percentEncoded(value));
-}
-
-bool IsSecure(std::string_view uri) {
-    constexpr std::string_view kPlain = "http://";
-    if (!uri.starts_with(kPlain)) return uri.starts_with("https://");
-    uri.remove_prefix(kPlain.size());
-    return isLoopback(uri.substr(0, uri.find_first_of("/?#")));
 }
 
 }  // namespace Karvel::UriHelper

@@ -14,7 +14,4 @@ std::string AddPaths(std::string uri, const std::vector<std::string>& paths);
 /// Percent-encodes the key and the value.
 std::string AddQuery(const std::string& uri, std::string_view key, std::string_view value);
 
-/// HTTPS, or plain HTTP to this very machine.
-bool IsSecure(std::string_view uri);
-
 }  // namespace Karvel::UriHelper
