@@ -35,7 +35,6 @@ public:
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     /// Stays set until the animator next runs.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
     void ResetTriggers();
 
     /// From 0 to 1. A layer without weight raises no events.

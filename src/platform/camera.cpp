@@ -60,10 +60,6 @@ Vec2 Camera::ScreenToViewport(Vec2 point) const {
     return point / screen::Size();
 }
 
-Vec3 Camera::ScreenRay(Vec2 point) const {
-    return Normalized(ScreenToWorld({point, 1}) - Object().Position());
-}
-
 void Camera::OnEnable() {
     AppState<Roster<Camera>>().Add(this);
 }

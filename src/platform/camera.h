@@ -26,8 +26,6 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
     Vec2 ScreenToViewport(Vec2 point) const;
-    /// The unit direction of the ray from the camera's position through a screen point.
-    Vec3 ScreenRay(Vec2 point) const;
 
     void OnEnable() override;
     void OnDisable() override;

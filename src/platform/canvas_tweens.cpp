@@ -41,10 +41,6 @@ Tween Slide(Ref<Slider> slider, float value, float seconds) {
     return property(slider, slider, &Slider::Value, &Slider::SetValue, value, seconds);
 }
 
-Tween AnchoredMove(Ref<Rect> rect, Vec2 end, float seconds) {
-    return property(objectOf(rect), rect, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition, end, seconds);
-}
-
 Tween AnchoredMoveX(Ref<Rect> rect, float end, float seconds) {
     const auto get = [](const Rect& moved) { return moved.AnchoredPosition().x; };
     return property(objectOf(rect), rect, get, &Rect::SetAnchoredX, end, seconds);

@@ -13,7 +13,6 @@ Tween Tint(Ref<Graphic> graphic, Color end, float seconds);
 Tween Fill(Ref<Image> image, float amount, float seconds);
 Tween Slide(Ref<Slider> slider, float value, float seconds);
 
-Tween AnchoredMove(Ref<Rect> rect, Vec2 end, float seconds);
 Tween AnchoredMoveX(Ref<Rect> rect, float end, float seconds);
 Tween AnchoredMoveY(Ref<Rect> rect, float end, float seconds);
 Tween Resize(Ref<Rect> rect, Vec2 sizeDelta, float seconds);

@@ -13,6 +13,7 @@ public:
         (add<Classes>(), ...);
     }
 
+    const std::map<std::string_view, const ComponentClass*>& Components() const { return _components; }
     const ComponentClass* FindComponent(std::string_view name) const;
     const detail::AssetKind* FindAsset(std::string_view name) const;
 

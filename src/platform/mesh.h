@@ -20,7 +20,6 @@ public:
 
     void SetModel(ModelPart model);
     const std::shared_ptr<const Geometry>& Baked(Distance distance = Distance::Near) const;
-    MeshBounds LocalBounds() const { return Baked()->Bounds; }
     MeshBounds WorldBounds() const;
 
     /// One entry for each slot, at least one. An empty entry, like a slot beyond the list, has the plain look.

@@ -8,8 +8,11 @@
 #include "common/utilities/file_utilities.h"
 #include "common/utilities/game_utilities.h"
 #include "common/utilities/mono_singleton.h"
+#include "common/utilities/s_logger.h"
+#include "common/utilities/ui_utilities.h"
 #include "platform/canvas/image.h"
 #include "platform/physics.h"
+#include "platform/screen.h"
 #include "support/engine_test.h"
 
 using namespace Corvane::GameUtilities;
@@ -126,6 +129,27 @@ TEST_F(HelpersTest, ASecondSingletonGoes) {
     RunFrames();
     EXPECT_EQ(Only::Instance(), first);
     EXPECT_FALSE(second);
+}
+
+TEST_F(HelpersTest, ThePointerIsOverUIOnlyWhereAGraphicOfThatLayerLies) {
+    const auto canvas = Build(
+        "{layer: UI, components: {Canvas: {}}, children: [{name: Card, rect: {size: [100, 100]}, components: {Image: "
+        "{}}}]}");
+    const auto isOverUIAt = [this](Vec2 point) {
+        input::PushPointerMove(point);
+        RunFrames(2);
+        return UIUtilities::IsPointerOverUIElement();
+    };
+    const Vec2 middle = screen::Size() / 2.0f;
+    EXPECT_FALSE(isOverUIAt({1, 1}));
+    EXPECT_TRUE(isOverUIAt(middle));
+    canvas->Find("Card")->SetLayer(layers::Index("Default"));
+    EXPECT_FALSE(isOverUIAt(middle));
+}
+
+TEST_F(HelpersTest, TheAreaLoggerKeepsOutOfTheLog) {
+    SLogger::LogError("lost", "Shop");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(HelpersTest, FilesAreReadWrittenAndEdited) {

@@ -11,7 +11,6 @@ namespace {
 class MoneyboxTest : public RunTest {
 protected:
     Ref<game::Moneybox> Box() { return Resolve<game::Moneybox>(); }
-    float Money() { return Resolve<Corvane::CurrencyManager>()->Get(Corvane::CurrencyType::Money); }
 };
 
 TEST_F(MoneyboxTest, EachRopeEarnsByItsLevelUntilTheBoxIsFull) {

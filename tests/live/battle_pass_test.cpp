@@ -55,7 +55,6 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
     int Keys() { return Resolve<BattlePassManager>()->GetBattlePassKeyCount(); }
-    float Money() { return Resolve<Corvane::CurrencyManager>()->Get(Corvane::CurrencyType::Money); }
 
     /// The shown boosts, as "Speed 00:04": without the seconds.
     std::vector<std::string> Timers() {

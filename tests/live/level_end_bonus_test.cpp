@@ -23,8 +23,6 @@ protected:
         Resolve<Corvane::GameManager>()->GameCompleted();
         Run("until \"You earned\"");
     }
-
-    float Money() { return Resolve<Corvane::CurrencyManager>()->Get(CurrencyType::Money); }
 };
 
 TEST_F(LevelEndBonusTest, TheMultiplierPaysTheSectionUnderTheArrowOnce) {

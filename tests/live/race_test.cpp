@@ -33,7 +33,6 @@ Rounds:
     }
 
     Ref<RaceEventManager> Manager() { return Resolve<RaceEventManager>(); }
-    float Money() { return Resolve<Corvane::CurrencyManager>()->Get(Corvane::CurrencyType::Money); }
     void Tap(const std::string& target) { Run(fmt::format("tap {}\nwait 0.6", target)); }
     void SkipLevel() {
         Resolve<Corvane::LevelManager>()->LoadLevel();

@@ -135,7 +135,6 @@ TEST_F(MeshTest, CameraPointsAgreeWithItsProjection) {
     EXPECT_GT(onScreen.x, 400);
     EXPECT_THAT(onScreen, IsNear(Vec3((Vec2(clip) / clip.w + 1.0f) * Vec2(400, 800), clip.w)));
     EXPECT_THAT(camera->ScreenToWorld(onScreen), IsNear(point));
-    EXPECT_THAT(camera->ScreenRay(onScreen), IsNear(Normalized(point - Vec3(1, 7, -8))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "framework/save/currency_manager.h"
 #include "platform/logging.h"
 
 GameTest::GameTest() {
@@ -30,6 +31,10 @@ std::string GameTest::Failure(const std::string& line) {
     const Node answer = Game().Run(line).value();
     const Node* error = answer.Find("error");
     return error ? error->AsText() : "";
+}
+
+float GameTest::Money() {
+    return Resolve<Corvane::CurrencyManager>()->Get(Corvane::CurrencyType::Money);
 }
 
 void GameTest::WriteContent(const std::string& file, const std::string& text) {

@@ -20,6 +20,8 @@ protected:
 
     /// The value that the save store holds, or null.
     Node Saved(const std::string& key) { return Run("get " + key).At("value"); }
+    /// The balance. The app must have started.
+    float Money();
     std::vector<std::string> Labels() { return onScreen("labels"); }
     std::vector<std::string> Buttons() { return onScreen("buttons"); }
 

@@ -32,7 +32,6 @@ protected:
     PlayerBase& Player() { return *Resolve<PlayerManager>()->Player(); }
     Vec3 Place() { return Player().Object().Position(); }
     GameState State() { return Resolve<Corvane::GameManager>()->GetState(); }
-    float Money() { return stores::SaveFile().Load("CurrencyMoney", 0.f); }
 
     /// Starts the run that far before the named object, in its lane.
     void StartBefore(const char* name, float distance) {

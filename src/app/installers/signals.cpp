@@ -35,41 +35,53 @@ struct ContactEvent;
 }  // namespace quelbo::runner
 
 void DeclareProjectSignals(SignalBus& signals) {
+    using namespace game;
+    using namespace quelbo::runner;
+
+    // Buttons and tabs
     signals.Declare<OnButtonStartClickedSignal, OnButtonSettingsClickedSignal, OnButtonSettingsOpenSignal,
                     OnButtonSettingsCloseSignal, OnButtonMusicClickedSignal, OnButtonSoundClickedSignal,
                     OnButtonHapticClickedSignal, OnNextLevelButtonClickedSignal, OnRetryLevelButtonClickedSignal,
-                    OnRateUsStartClickedSignal, game::EventOnTabOpened>();
+                    OnRateUsStartClickedSignal, EventOnTabOpened>();
+    // A level's life
     signals.Declare<OnLevelCreatedSignal, OnLevelStartedSignal, OnLevelCompletedSignal, OnLevelFailedSignal,
                     GamePausedSignal, LevelLoadedEndedSignal, OnCalendarGameCompletedSignal, OnCalendarGameEndedSignal,
                     OnCalendarGameReloadedSignal, OnCalendarLevelCompletedSignal>();
+    // The run
+    signals.Declare<StateEvent, TouchEvent, ContactEvent, DataUpCollectedEvent, EvolveEvent, EventTimelineDispatch,
+                    CapacityEvent, MergeEvent, RopesStateEvent, ReviveEvent, PlayerStateEvent>();
+    // Currencies
     signals.Declare<OnCurrencyChangedSignal, OnMoneyTextUpdateSignal, SkipItsChangedSignal, OnMoneyResourceChanged>();
+    // Offers and boosts
     signals
-        .Declare<FeverModePopUpActivateSignal, FeverModeActivateSignal, PetSelectedSignal, BattlePassSetUpdateSignal,
-                 BattlePassKeyAddedSignal, OnRewardOfferPanelClickedSignal, OnDoubleShootActivatedSignal,
-                 OnTripleShootActivatedSignal, OnDoubleIncomeActivatedSignal, OnGoldWeaponActivatedSignal,
-                 OnAdditionalRopeActivatedSignal, OnSpeedActivatedSignal, OnRangeActivatedSignal, NoAdsStateSignal>();
-    signals.Declare<ProgressiveRewardStateChangedSignal, ProgressiveRewardSelectedSignal, PetStateChangedSignal,
-                    BattlePassRewardClaimedSignal, quelbo::runner::StateEvent, quelbo::runner::TouchEvent,
-                    quelbo::runner::ContactEvent, game::DataUpCollectedEvent, game::EvolveEvent,
-                    game::EventTimelineDispatch, OnRopeOfferActivatedSignal, OnMoneyboxOfferActivated, OnSkinChanged,
-                    OnReviveActivated>();
-    signals.Declare<DebugUIToggleSignal, DebugOptionsLoadLevelSignal>();
-    signals.Declare<game::CapacityEvent, game::MergeEvent, game::RopesStateEvent>();
-    signals.Declare<game::ReviveEvent, game::PlayerStateEvent>();
+        .Declare<OnRewardOfferPanelClickedSignal, OnDoubleShootActivatedSignal, OnTripleShootActivatedSignal,
+                 OnDoubleIncomeActivatedSignal, OnGoldWeaponActivatedSignal, OnAdditionalRopeActivatedSignal,
+                 OnSpeedActivatedSignal, OnRangeActivatedSignal, OnRopeOfferActivatedSignal, OnMoneyboxOfferActivated,
+                 OnReviveActivated, FeverModePopUpActivateSignal, FeverModeActivateSignal, NoAdsStateSignal>();
+    // Skins, pets and the battle pass
+    signals.Declare<ProgressiveRewardStateChangedSignal, ProgressiveRewardSelectedSignal, OnSkinChanged,
+                    PetStateChangedSignal, PetSelectedSignal, BattlePassSetUpdateSignal, BattlePassRewardClaimedSignal,
+                    BattlePassKeyAddedSignal>();
+    // What missions count
     signals.Declare<StickmanBindSignal, ObstacleHitSignal, BossKilledSignal, RopeCollectedSignal, ReachedFinishSignal,
                     MoneyCollectedSignal, RopeMergedSignal, WatermelonExplodedSignal, GateMaxedSignal>();
+    // Developer tools
+    signals.Declare<DebugUIToggleSignal, DebugOptionsLoadLevelSignal>();
 }
 
 void DeclareGameSceneSignals(SignalBus& signals) {
-    signals.Declare<OnPlayerIdleStateSignal, OnPlayerMoveStateSignal, OnPlayerEvolveStateSignal,
-                    OnPlayerFinishStateSignal, OnMiniGameEnterSignal, OnMiniGameExitSignal,
-                    OnMiniGameStateTypeStaticSignal, OnMiniGameStateTypeMoveableSignal, OnObstacleHitSignal,
-                    OnShooterSpeedChangedSignal, OnShooterSpeedAddedSignal, OnShooterPowerChangedSignal,
+    // The template runner's player and mini games
+    signals
+        .Declare<OnPlayerIdleStateSignal, OnPlayerMoveStateSignal, OnPlayerEvolveStateSignal, OnPlayerMiniStateSignal,
+                 OnPlayerFinishStateSignal, OnPlayerInputStateSignal, OnMiniGameEnterSignal, OnMiniGameExitSignal,
+                 OnMiniGameStateTypeStaticSignal, OnMiniGameStateTypeMoveableSignal, OnObstacleHitSignal>();
+    // Its shooter
+    signals.Declare<OnShooterSpeedChangedSignal, OnShooterSpeedAddedSignal, OnShooterPowerChangedSignal,
                     OnShooterPowerAddedSignal, OnShooterRangeChangedSignal, OnShooterRangeAddedSignal,
                     OnShooterDoubleChangedSignal, OnShooterTripleChangedSignal>();
-    signals.Declare<OnPlayerMiniStateSignal>();
-    signals.Declare<OnPlayerInputStateSignal>();
+    // Offers and level loading
+    signals.Declare<OnRewardOfferPanelClickedSignal, FeverReviveCompleteSignal, LevelLoadedStartedSignal,
+                    LevelObjectInstantiatedSignal>();
+    // Developer tools
     signals.Declare<OnDebugOptionsPlayerSpeedChanged, OnDebugOptionsPlayerSpeedDefaultChanged>();
-    signals.Declare<OnRewardOfferPanelClickedSignal, FeverReviveCompleteSignal>();
-    signals.Declare<LevelLoadedStartedSignal, LevelObjectInstantiatedSignal>();
 }

@@ -20,4 +20,7 @@ struct CapacityEvent {
 /// A stack has finished a run of merges.
 struct MergeEvent {};
 
+/// No installer declares it, so it cannot be fired.
+struct KnotEvent {};
+
 }  // namespace game

@@ -26,7 +26,7 @@ void EvolveBar::Construct(Ref<EvolveManager> evolveManager) {
 }
 
 void EvolveBar::InitEvolveBar() {
-    _currentIconImage->Picture = _evolveManager->CurrentEvolveValue().Icon;
+    _currentIconImage->Picture = _evolveManager->GetCurrentEvolveValue().Icon;
 }
 
 void EvolveBar::EnableMax() {

@@ -25,7 +25,7 @@ EvolveManager::EvolveManager(Ref<Corvane::EvolveData> evolveData, Ref<SaveManage
 }
 
 void EvolveManager::Initialize() {
-    _signalBus->Subscribe<OnObstacleHitSignal>(this, [this] { RemoveExpPoint(_evolveData->ObstacleDamage, false); });
+    _signalBus->Subscribe<OnObstacleHitSignal>(this, &EvolveManager::onObstacleHit);
     _signalBus->Subscribe<OnLevelCompletedSignal>(this, &EvolveManager::EvolveReset);
     _signalBus->Subscribe<OnLevelFailedSignal>(this, &EvolveManager::EvolveReset);
     EvolveReset();
@@ -43,7 +43,7 @@ void EvolveManager::EvolveReset() {
 
 void EvolveManager::AddUpgradeExpPoint() {
     _expTween.Complete();
-    AddExpPoint(CurrentEvolveValue().DifferenceValue / _evolveData->EvolveUpgradeButtonPerClick, true);
+    AddExpPoint(GetCurrentEvolveValue().DifferenceValue / _evolveData->EvolveUpgradeButtonPerClick, true);
 }
 
 void EvolveManager::AddExpPoint(float expPoint, bool isSave) {
@@ -63,6 +63,10 @@ void EvolveManager::RemoveExpPoint(float expPoint, bool isSave) {
     evolve(isSave, _currentExp < stepStart());
 }
 
+void EvolveManager::onObstacleHit() {
+    RemoveExpPoint(_evolveData->ObstacleDamage, false);
+}
+
 void EvolveManager::evolve(bool isSave, bool isDowngrade) {
     if (isSave) _saveManager->Save(kExpKey, _currentExp);
     const auto show = [this, isSave](float exp) {
@@ -80,13 +84,13 @@ void EvolveManager::UpdateData() {
 }
 
 void EvolveManager::updateEvolve(bool isSave) {
-    _evolveBar->UpdateFillAmount(stepStart(), CurrentEvolveValue().ExpPoint, _exp);
+    _evolveBar->UpdateFillAmount(stepStart(), GetCurrentEvolveValue().ExpPoint, _exp);
     // At max the bar is full for show only.
     if (!_isMax && _evolveBar->FillImage()->FillAmount() >= 1) evolveComplete(isSave);
 }
 
 void EvolveManager::evolveComplete(bool isSave) {
-    OnEvolved.Invoke(CurrentEvolveValue(), isSave);
+    OnEvolved.Invoke(GetCurrentEvolveValue(), isSave);
     const bool hasNextStep = _evolveIndex + 1 < std::ssize(steps());
     if (hasNextStep) ++_evolveIndex;
     ++_evolveLevel;
@@ -105,14 +109,14 @@ void EvolveManager::evolveComplete(bool isSave) {
 void EvolveManager::downgradeComplete(bool isSave) {
     if (_evolveIndex == 0) return;
     _saveManager->Save(kIndexKey, --_evolveIndex);
-    OnEvolvedDowngrade.Invoke(CurrentEvolveValue(), isSave);
+    OnEvolvedDowngrade.Invoke(GetCurrentEvolveValue(), isSave);
     UpdateData();
 }
 
 void EvolveManager::checkMax(bool isSave) {
     if (_isMax) return;
     setMax(_currentExp >= steps()[steps().size() - 2].ExpPoint, isSave);
-    if (_isMax) OnEvolvedMax.Invoke(CurrentEvolveValue(), isSave);
+    if (_isMax) OnEvolvedMax.Invoke(GetCurrentEvolveValue(), isSave);
 }
 
 void EvolveManager::setMax(bool isMax, bool isSave) {

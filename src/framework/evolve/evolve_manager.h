@@ -21,7 +21,7 @@ public:
 
     void SetEvolveBar(Ref<EvolveBar> bar) { _evolveBar = bar; }
     Ref<Corvane::EvolveData> EvolveData() const { return _evolveData; }
-    const EvolveValue& CurrentEvolveValue() const { return steps()[_evolveIndex]; }
+    const EvolveValue& GetCurrentEvolveValue() const { return steps()[_evolveIndex]; }
     /// What the shown experience is on its way to.
     float CurrentExp() const { return _currentExp; }
     bool IsMax() const { return _isMax; }
@@ -42,6 +42,7 @@ private:
     const std::vector<EvolveValue>& steps() const { return _evolveData->EvolveValues; }
     float stepStart() const { return _evolveIndex > 0 ? steps()[_evolveIndex - 1].ExpPoint : 0; }
 
+    void onObstacleHit();
     void evolve(bool isSave, bool isDowngrade);
     void updateEvolve(bool isSave);
     void evolveComplete(bool isSave);

@@ -8,7 +8,7 @@
 namespace Corvane {
 
 void GameManager::Initialize() {
-    _signalBus->Subscribe<OnButtonStartClickedSignal>(this, &GameManager::startRun);
+    _signalBus->Subscribe<OnButtonStartClickedSignal>(this, &GameManager::onButtonStartClicked);
     _signalBus->Subscribe<OnNextLevelButtonClickedSignal>(this, &GameManager::OnGameStart);
     _signalBus->Subscribe<OnRetryLevelButtonClickedSignal>(this, &GameManager::OnGameStart);
     Init();
@@ -19,7 +19,7 @@ void GameManager::ChangeState(GameState state) {
     if (state == GameState::CalendarEnd) _signalBus->Fire<OnCalendarGameEndedSignal>();
 }
 
-void GameManager::startRun() {
+void GameManager::onButtonStartClicked() {
     ChangeState(GameState::Game);
     _signalBus->Fire<OnLevelStartedSignal>();
 }

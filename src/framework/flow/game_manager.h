@@ -43,7 +43,7 @@ public:
 
 private:
     bool canComplete() const { return _gameState == GameState::Game || _gameState == GameState::Pause; }
-    void startRun();
+    void onButtonStartClicked();
     template <class... Signals>
     Task enterAndSignal(GameState state, float delay);
 

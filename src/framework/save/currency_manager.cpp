@@ -22,8 +22,8 @@ CurrencyManager::CurrencyManager(Ref<SignalBus> signalBus, Ref<SaveManager> save
     : _signalBus(signalBus), _saveManager(saveManager) {}
 
 void CurrencyManager::Initialize() {
-    _signalBus->Subscribe<OnLevelCreatedSignal>(this, [this] { _levelEarns.clear(); });
-    _signalBus->Subscribe<OnLevelCompletedSignal>(this, [this] { _rewardMoney = GetLevelEarn(CurrencyType::Money); });
+    _signalBus->Subscribe<OnLevelCreatedSignal>(this, &CurrencyManager::onLevelCreate);
+    _signalBus->Subscribe<OnLevelCompletedSignal>(this, &CurrencyManager::setLevelCompleteRewardMoney);
 }
 
 float CurrencyManager::Get(CurrencyType type) const {

@@ -38,6 +38,8 @@ public:
     void AddRewardMoney() { Add(CurrencyType::Money, _rewardMoney); }
 
 private:
+    void onLevelCreate() { _levelEarns.clear(); }
+    void setLevelCompleteRewardMoney() { _rewardMoney = GetLevelEarn(CurrencyType::Money); }
     void setBalance(CurrencyType type, float change, float total);
 
     Ref<SignalBus> _signalBus;

@@ -32,21 +32,24 @@ void LoadingScreenManager::Construct(Ref<GameSettingData> gameSettings) {
 void LoadingScreenManager::OnFirstFrame() {
     _startedAt = clocks::Time();
     if (_gameSettings->LoadingScreenData) {
-        load(_gameSettings->LoadingScreenData);
+        asyncOperation(_gameSettings->LoadingScreenData);
     } else {
         scenes::Load(scenes::NextName());
     }
     _integrationManager.Start([this] { checkAndLoadNextScene(); });
 }
 
-Task LoadingScreenManager::load(Ref<LoadingScreenData> data) {
+Task LoadingScreenManager::asyncOperation(Ref<LoadingScreenData> data) {
     if (data->Splash) _splash->Picture = data->Splash;
     _operationSceneLoad = scenes::LoadInBackground(scenes::NextName());
     _operationSceneLoad->AllowsActivation = false;
 
     if (data->Fade)
         co_await tween::Fade(_fade->GetComponent<CanvasGroup>(), 0, data->FadeDuration).Ease(Ease::OutQuart);
+    co_await startLoading();
+}
 
+Task LoadingScreenManager::startLoading() {
     while (!_operationSceneLoad->IsDone) {
         _sliderFill->SetFillAmount((_operationSceneLoad->Progress + _integrationManager.Progress()) / 2);
         checkAndLoadNextScene();

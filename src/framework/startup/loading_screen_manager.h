@@ -32,7 +32,8 @@ public:
 
 private:
     void OnFirstFrame() override;
-    Task load(Ref<LoadingScreenData> data);
+    Task asyncOperation(Ref<LoadingScreenData> data);
+    Task startLoading();
     void checkAndLoadNextScene();
 
     Ref<Image> _splash;

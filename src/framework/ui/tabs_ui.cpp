@@ -44,7 +44,7 @@ void TabsUI::OnFirstFrame() {
     for (int index = 0; index < std::ssize(_tabButtons); ++index) {
         TabButtonUI& button = *_tabButtons[index].Button;
         button.uiButton->OnClick.Clear();
-        button.uiButton->OnClick.Add(this, [this, index] { SelectTab(index); });
+        button.uiButton->OnClick.Add(this, [this, index] { OnTabButtonClicked(index); });
         button.SetSettings(_tabMovementAmount, _tabMovementDuration);
         setSelected(index, false);
     }

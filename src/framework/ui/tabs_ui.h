@@ -39,6 +39,7 @@ public:
     void SetCurrentTab(int tabIndex) { _currentTab = tabIndex; }
     /// Does nothing for the current tab.
     void SelectTab(int tabIndex);
+    void OnTabButtonClicked(int tabIndex) { SelectTab(tabIndex); }
 
     /// Raised with the new tab while CurrentTab is still the old one.
     Event<int> OnTabChange;

@@ -40,11 +40,14 @@ void UISettings::Close() {
 
 Tween UISettings::slideTo(float height) {
     _bgTween.Kill();
-    _bgTween = tween::Value(this, _bgCurrentHeight, height, kSlideSeconds, [this](float reached) {
-        _bgCurrentHeight = reached;
-        RectExtension::SetHeight(*_bg, reached);
-    });
+    _bgTween =
+        tween::Value(this, _bgCurrentHeight, height, kSlideSeconds, [this](float reached) { setBgHeight(reached); });
     return _bgTween;
+}
+
+void UISettings::setBgHeight(float height) {
+    _bgCurrentHeight = height;
+    RectExtension::SetHeight(*_bg, height);
 }
 
 Task UISettings::openToggleButton(CancelToken token) {

@@ -28,6 +28,7 @@ public:
 private:
     void OnCreate() override;
     Tween slideTo(float height);
+    void setBgHeight(float height);
     Task openToggleButton(CancelToken token);
 
     Ref<Button> _uiButtonSettings;

@@ -62,7 +62,7 @@ void UpgradeButton::Construct(Ref<SignalBus> signalBus, Ref<CurrencyManager> cur
     signalBus->Subscribe<OnCurrencyChangedSignal>(this, &UpgradeButton::CheckButton);
     signalBus->Subscribe<OnNextLevelButtonClickedSignal>(this, &UpgradeButton::CheckButton);
     signalBus->Subscribe<OnRetryLevelButtonClickedSignal>(this, &UpgradeButton::CheckButton);
-    signalBus->Subscribe<OnLevelCompletedSignal>(this, [this] { _isRewardedUsed = false; });
+    signalBus->Subscribe<OnLevelCompletedSignal>(this, &UpgradeButton::onGameEnded);
     signalBus->Subscribe<game::CapacityEvent>(this, &UpgradeButton::CheckButton);
     signalBus->Subscribe<game::MergeEvent>(this, &UpgradeButton::CheckButton);
     signalBus->Subscribe<game::RopesStateEvent>(this, [this] { checkOnceRopesHaveChanged(); });
@@ -178,8 +178,7 @@ void UpgradeButton::UpgradedRewarded() {
 void UpgradeButton::upgrade() {
     upgradeClickAnimation();
     if (_moneyParticle) _moneyParticle->Play();
-    checkPrice();
-    checkValue();
+    checkUpgrade();
     OnUpgradedEvent.Invoke();
     IncreaseLevel();
     for (const Ref<UpgradeButton>& twin : _twins) twin->OnUpgradedEvent.Invoke();
@@ -193,6 +192,11 @@ void UpgradeButton::IncreaseLevel() {
         twin->LoadData();
         twin->CheckButton();
     }
+}
+
+void UpgradeButton::checkUpgrade() {
+    checkPrice();
+    checkValue();
 }
 
 void UpgradeButton::checkPrice() {

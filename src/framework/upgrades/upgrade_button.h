@@ -77,12 +77,14 @@ private:
 
     std::string saveKey(std::string_view what) const;
     void setLastValues();
+    void onGameEnded() { _isRewardedUsed = false; }
     Task checkOnceRopesHaveChanged();
     bool canAddRope() const;
     bool canMergeRopes() const;
     bool checkButtonRewarded() const;
 
     void upgrade();
+    void checkUpgrade();
     void checkPrice();
     void checkValue();
     void upgradeClickAnimation();

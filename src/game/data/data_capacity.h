@@ -32,6 +32,8 @@ public:
     /// A new player has one rope of level 0.
     std::vector<CapacityItem> Load() const;
 
+    int TotalCapacity = 0;  // has no effect
+
 private:
     Ref<Corvane::SaveManager> _saveManager;
 };

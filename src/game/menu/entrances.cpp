@@ -22,6 +22,7 @@ Routine LateShown::appear() {
 
 void ScrollAnimation::Describe(Fields<ScrollAnimation>& fields) {
     fields.Add("YPositionBounds", &ScrollAnimation::YPositionBounds)
+        .Add("ScrollTabIndex", &ScrollAnimation::ScrollTabIndex)
         .Add("_scrollRect", &ScrollAnimation::_scrollRect)
         .Add("_animDuration", &ScrollAnimation::_animDuration)
         .Add("_animDelay", &ScrollAnimation::_animDelay)

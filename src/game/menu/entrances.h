@@ -35,6 +35,7 @@ public:
     static void Describe(Fields<ScrollAnimation>& fields);
 
     /// The content's anchored y goes from `y` to `x`.
+    int ScrollTabIndex = 0;  // has no effect
     Vec2 YPositionBounds{0};
 
 private:

@@ -28,7 +28,9 @@ void PreviewManager::Describe(Fields<PreviewManager>& fields) {
     fields.Add("_container", &PreviewManager::_container)
         .Add("player", &PreviewManager::_player)
         .Add("pet", &PreviewManager::_pet)
-        .Add("previewCam", &PreviewManager::_previewCam);
+        .Add("previewCam", &PreviewManager::_previewCam)
+        .Add("RotateCam", &PreviewManager::RotateCam)
+        .Add("RotateCamSpeed", &PreviewManager::RotateCamSpeed);
 }
 
 void PreviewManager::SetEnable() {

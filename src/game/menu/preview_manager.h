@@ -37,6 +37,10 @@ public:
     /// PLAYER or PET.
     void SetChar(ECharType type);
 
+    /// Content may set these; it is the PreviewCamera's Rotator that turns the view.
+    Ref<SceneObject> RotateCam;
+    float RotateCamSpeed = 0;
+
 private:
     Ref<SceneObject> _container;
     Ref<SceneObject> _player;

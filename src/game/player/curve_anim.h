@@ -8,6 +8,8 @@ namespace game {
 /// A value that leaves its start along a curve for a while and then returns to it.
 class CurveAnim {
 public:
+    using EventOnUpdateClass = Event<float>;
+
     static void Describe(Fields<CurveAnim>& fields);
 
     /// Refused while it runs.
@@ -16,7 +18,7 @@ public:
     /// Changes the value that the curve is added to and that it ends at.
     void SetStartValue(float value) { _startValue = value; }
 
-    Event<float> EventOnUpdate;
+    EventOnUpdateClass EventOnUpdate;
     /// True while it runs.
     bool Enable = false;
     /// Over 0 to 1.

@@ -27,6 +27,8 @@ public:
     void CheckInputState(PlayerInputState state);
     void OnPlayerInputDown();
     void OnPlayerInputHold();
+    /// Letting go changes nothing: the runner keeps its course.
+    void OnPlayerInputUp() {}
     /// Forgets the last run: its steering, its knock-back and its speed.
     void OnReset();
 

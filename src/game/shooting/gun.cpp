@@ -14,7 +14,10 @@ void Gun::Describe(Fields<Gun>& fields) {
         .Add("BulletSpawnPos", &Gun::BulletSpawnPos)
         .Add("BulletSpawnParent", &Gun::BulletSpawnParent)
         .Add("VibrateOnShoot", &Gun::VibrateOnShoot)
-        .Add("VibrateOnBulletHit", &Gun::VibrateOnBulletHit);
+        .Add("VibrateOnBulletHit", &Gun::VibrateOnBulletHit)
+        .Add("BulletDamageScale", &Gun::BulletDamageScale)
+        .Add("ShootDelay", &Gun::ShootDelay)
+        .Add("MakeActiveWhenParentEnable", &Gun::MakeActiveWhenParentEnable);
 }
 
 void Gun::Construct(Ref<DataShooter> dataShooter, Ref<Corvane::HapticManager> hapticManager) {

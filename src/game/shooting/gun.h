@@ -42,6 +42,11 @@ public:
     bool VibrateOnShoot = true;
     bool VibrateOnBulletHit = false;
 
+    /// Content may set these; the gun does not act on them.
+    float BulletDamageScale = 1;
+    float ShootDelay = 0;
+    bool MakeActiveWhenParentEnable = true;
+
 protected:
     virtual Ref<Bullet> shootBullet(const Ref<SceneObject>& prefab);
     virtual Ref<Bullet> createBullet(const Ref<SceneObject>& prefab);

@@ -161,12 +161,6 @@ void Texture::Write(glm::ivec2 origin, glm::ivec2 size, const void* pixels, int 
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void Texture::MakeMipmaps() {
-    Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-}
-
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, Name());

@@ -102,8 +102,6 @@ public:
 
     /// `rowLength` is the source's row length in pixels, when that is not `size.x`.
     void Write(glm::ivec2 origin, glm::ivec2 size, const void* pixels, int rowLength = 0);
-    /// Keeps the present content smooth when it is drawn much smaller.
-    void MakeMipmaps();
     void Bind(int unit = 0) const;
 
     glm::ivec2 Size() const { return _size; }

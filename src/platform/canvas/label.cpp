@@ -47,11 +47,6 @@ void Label::SetText(std::string text) {
     Layout::Invalidate(Object());
 }
 
-void Label::SetFontSize(float size) {
-    _size = size;
-    Layout::Invalidate(Object());
-}
-
 void Label::SetFont(Font font) {
     _font = font;
     Layout::Invalidate(Object());

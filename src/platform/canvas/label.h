@@ -15,7 +15,6 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
     float FontSize() const { return _size; }
-    void SetFontSize(float size);
     void SetFont(Font font);
     /// Whether a text too large for its rectangle shrinks. On unless content says otherwise.
     void SetShrinkToFit(bool shrinks) { _shrinks = shrinks; }

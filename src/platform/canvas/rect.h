@@ -36,8 +36,6 @@ public:
     Vec2 AnchorMin() const { return _anchors.Min; }
     Vec2 AnchorMax() const { return _anchors.Max; }
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, AnchorMax()); }
-    void SetAnchorMax(Vec2 max) { SetAnchors(AnchorMin(), max); }
     Vec2 Pivot() const { return _pivot ? _pivot->Center() : _anchors.Center(); }
     void SetPivot(Vec2 pivot);
 

@@ -36,10 +36,15 @@ Task UIFxMono::expire(CancelToken token) {
     DestroySelf();
 }
 
+void UIFxScore::ColorClass::Describe(Fields<ColorClass>& fields) {
+    fields.Add("Score", &ColorClass::Score).Add("color", &ColorClass::color);
+}
+
 void UIFxScore::Describe(Fields<UIFxScore>& fields) {
     fields.Add("canvasGroup", &UIFxScore::canvasGroup)
         .Add("txt", &UIFxScore::txt)
-        .Add("AutoDestroyWhenAnimCompleted", &UIFxScore::AutoDestroyWhenAnimCompleted);
+        .Add("AutoDestroyWhenAnimCompleted", &UIFxScore::AutoDestroyWhenAnimCompleted)
+        .Add("Colors", &UIFxScore::Colors);
 }
 
 void UIFxScore::Open(float floatValue) {

@@ -33,6 +33,13 @@ private:
 /// Money that fades in, rests, and floats away.
 class UIFxScore : public UIFxMono {
 public:
+    struct ColorClass {
+        static void Describe(Fields<ColorClass>& fields);
+
+        int Score = 0;
+        Color color;
+    };
+
     static void Describe(Fields<UIFxScore>& fields);
 
     void OnDisable() override { _animation.Cancel(); }
@@ -44,6 +51,7 @@ public:
     Ref<CanvasGroup> canvasGroup;
     Ref<Label> txt;
     bool AutoDestroyWhenAnimCompleted = true;
+    std::vector<ColorClass> Colors;  // has no effect
 
 private:
     Task animate(CancelToken token);

@@ -40,8 +40,12 @@ int IntField::getData(int fallback) {
     return SaveAndLoad.Enabled ? stores::Preferences().Load(Id, fallback) : fallback;
 }
 
+void FloatField::AddFactor::Describe(Fields<AddFactor>& fields) {
+    fields.Add("Enabled", &AddFactor::Enabled).Add("Value", &AddFactor::Value);
+}
+
 void FloatField::Describe(Fields<FloatField>& fields) {
-    fields.Add("Default", &FloatField::Default);
+    fields.Add("Default", &FloatField::Default).Add("LevelAddFactor", &FloatField::LevelAddFactor);
 }
 
 float FloatField::Value() {

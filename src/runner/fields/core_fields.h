@@ -64,12 +64,20 @@ private:
 
 class FloatField : public BoundedField {
 public:
+    struct AddFactor {
+        static void Describe(Fields<AddFactor>& fields);
+
+        bool Enabled = false;
+        float Value = 0;
+    };
+
     static void Describe(Fields<FloatField>& fields);
 
     virtual float Value();
     virtual void SetValue(float value);
 
     float Default = 0;
+    AddFactor LevelAddFactor;  // has no effect
 
 protected:
     virtual void saveData(float value);

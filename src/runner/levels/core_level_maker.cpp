@@ -37,7 +37,13 @@ void LevelMakerItem::Describe(Fields<LevelMakerItem>& fields) {
     fields.Add("InsertType", &LevelMakerItem::InsertType)
         .Add("Elements", &LevelMakerItem::Elements)
         .Add("PrefabEnd", &LevelMakerItem::PrefabEnd)
-        .Add("SpaceMin", &LevelMakerItem::SpaceMin);
+        .Add("SpaceMin", &LevelMakerItem::SpaceMin)
+        .Add("StartIndex", &LevelMakerItem::StartIndex)
+        .Add("SpawnDirection", &LevelMakerItem::SpawnDirection)
+        .Add("SpaceMax", &LevelMakerItem::SpaceMax)
+        .Add("ReferenceForLimit", &LevelMakerItem::ReferenceForLimit)
+        .Add("Limits", &LevelMakerItem::Limits)
+        .Add("LimitDistance", &LevelMakerItem::LimitDistance);
 }
 
 void LevelData::Describe(Fields<LevelData>& fields) {
@@ -45,7 +51,9 @@ void LevelData::Describe(Fields<LevelData>& fields) {
 }
 
 void CoreLevelMaker::Describe(Fields<CoreLevelMaker>& fields) {
-    fields.Add("Levels", &CoreLevelMaker::Levels).Add("ClearChildObjects", &CoreLevelMaker::ClearChildObjects);
+    fields.Add("Levels", &CoreLevelMaker::Levels)
+        .Add("StartPart", &CoreLevelMaker::StartPart)
+        .Add("ClearChildObjects", &CoreLevelMaker::ClearChildObjects);
     fields.Require([](const CoreLevelMaker& maker) { return !maker.Levels.empty(); }, "Levels is empty");
 }
 

@@ -23,6 +23,14 @@ struct LevelMakerItem {
     std::vector<ListElement> Elements;
     Ref<SceneObject> PrefabEnd;
     Vec3 SpaceMin{0};
+
+    /// Content may set these; the maker does not act on them.
+    int StartIndex = 0;
+    Vec3 SpawnDirection{0, 0, 1};
+    Vec3 SpaceMax{0};
+    Ref<SceneObject> ReferenceForLimit;
+    Vec3 Limits{0};
+    Vec3 LimitDistance{0};
 };
 
 struct LevelData {
@@ -47,6 +55,7 @@ public:
     void OnCreate() override;
 
     std::vector<LevelData> Levels;
+    Ref<SceneObject> StartPart;  // has no effect
     bool ClearChildObjects = false;
     LevelData CurrLevelData;
     std::vector<CreatePrefabInfo> listCreate;

@@ -86,7 +86,7 @@ TEST_F(EvolveTest, TwoQuickHitsCostOneStepAndTheLevelsEndGivesItBack) {
 
     Fire<OnLevelFailedSignal>();
     EXPECT_EQ(Evolve->CurrentExp(), 260);
-    EXPECT_EQ(Evolve->CurrentEvolveValue().Level, "Lvl 3");
+    EXPECT_EQ(Evolve->GetCurrentEvolveValue().Level, "Lvl 3");
 }
 
 }  // namespace

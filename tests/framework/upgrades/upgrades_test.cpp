@@ -42,7 +42,6 @@ UpgradePriceRangeData: {PriceRanges: [{LevelRange: [1, 1], Cost: 1}]})");
         OpenMenu(ropes);
     }
     Ref<UpgradeButton> ButtonOf(UpgradeType type) { return Resolve<UpgradeManager>()->GetButton(type); }
-    float Money() { return Resolve<CurrencyManager>()->Get(CurrencyType::Money); }
     void Buy(const std::string& title) { Run("tap \"" + title + "\"\nwait 0.3"); }
 
     Ref<UpgradeButton> FireRateWithAds() {
