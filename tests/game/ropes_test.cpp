@@ -30,8 +30,8 @@ TEST_F(RopesTest, ANewPlayerHasOneRope) {
 
 TEST_F(RopesTest, SavedRopesAreSortedCappedAndFannedOut) {
     OpenMenu({0, 99, -1, 1});
-    EXPECT_THAT(RopeLevels(), ElementsAre(4, 1, 0));
-    EXPECT_THAT(Looks(), UnorderedElementsAre("4", "1", "0"));
+    EXPECT_THAT(RopeLevels(), ElementsAre(4, 1, 0, 0));
+    EXPECT_THAT(Looks(), UnorderedElementsAre("4", "1", "0", "0"));
     EXPECT_NEAR(DeltaAngle(0, Stack()->GetRopes()[2]->Object().LocalEuler().x), -2 * Stack()->GetAngleBetweetRopes(),
                 0.01);
 }
