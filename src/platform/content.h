@@ -15,8 +15,10 @@ std::optional<std::filesystem::path> FindFile(std::string_view file);
 std::optional<std::string> ReadFile(std::string_view file);
 
 bool Exists(std::string_view name);
-/// Parsed at first use, as written. Throws ContentError when the file is missing or broken.
+/// Parsed at first use, as written, and good until the next change of scene. Throws ContentError when the file is
+/// missing or broken.
 const Node& Document(std::string_view name);
+void ForgetDocuments();
 /// The names of the files with that extension in and below a folder, without the extension, sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml");
 

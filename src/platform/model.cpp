@@ -112,6 +112,7 @@ public:
             _geometry.Sections.push_back(section);
         }
         for (const Geometry::Vertex& vertex : _geometry.Vertices) _geometry.Bounds.Add(vertex.Position);
+        _geometry.Vertices.shrink_to_fit();
         return std::move(_geometry);
     }
 

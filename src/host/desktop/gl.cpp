@@ -65,9 +65,12 @@ void copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 origin, glm::i
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : _handle(glCreateProgram(), glDeleteProgram) {
     const GLuint name = _handle.Name();
-    glAttachShader(name, compile(GL_VERTEX_SHADER, defines, vertexSource).Name());
-    glAttachShader(name, compile(GL_FRAGMENT_SHADER, defines, fragmentSource).Name());
+    const Handle stages[] = {compile(GL_VERTEX_SHADER, defines, vertexSource),
+                             compile(GL_FRAGMENT_SHADER, defines, fragmentSource)};
+    for (const Handle& stage : stages) glAttachShader(name, stage.Name());
     glLinkProgram(name);
+    // An attached stage keeps its syntax tree, which is larger than the program.
+    for (const Handle& stage : stages) glDetachShader(name, stage.Name());
     GLint linked = 0;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("A shader does not link: " + logOf(name, glGetProgramInfoLog));

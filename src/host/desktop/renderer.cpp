@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/desktop/world/picture_studio.h"
+#include "host/desktop/world/rehearsal.h"
 #include "platform/camera.h"
 #include "platform/canvas/drawing.h"
 #include "platform/screen.h"
@@ -41,6 +42,12 @@ public:
         Triangles = _world.EndFrame() + _canvas.TakeTriangleCount();
     }
 
+    void WarmUp() {
+        if (_rehearsal.IsOver()) return;
+        _rehearsal.Step(_world, Target);
+        if (_rehearsal.IsOver()) glReleaseShaderCompiler();
+    }
+
     gl::Framebuffer Target{IVec2(1)};
     int Triangles = 0;
 
@@ -63,6 +70,7 @@ private:
     CanvasPainter _canvas{[this](const Sprite& sprite, IVec2 pixels) { return _studio.TextureOf(sprite, pixels); }};
     WorldPainter _world{_canvas};
     PictureStudio _studio{_world, _samples};
+    Rehearsal _rehearsal;
 };
 
 Renderer::Renderer(Multisampling multisampling)
@@ -73,6 +81,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
     _workings->Draw();
+}
+
+void Renderer::WarmUp() {
+    _workings->WarmUp();
 }
 
 void Renderer::Present(IVec2 origin, IVec2 size) const {

@@ -16,6 +16,8 @@ public:
 
     /// To be called at the engine's drawing moment.
     void Draw();
+    /// Gets one more shader ready ahead of its first use, while any are left. It spoils the last picture.
+    void WarmUp();
 
     /// Scales the last picture into a rectangle of the window, counted in pixels from its bottom left, and blacks
     /// out the rest.

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/logging.h"
 #include "platform/screen.h"
 
 namespace {
@@ -81,6 +82,7 @@ void Window::ReportSize() {
 void Window::Run(Engine& engine) {
     Renderer renderer;
     Pacer pacer;
+    bool isFirstFrame = true;
     while (!application::IsQuitting()) {
         const double seconds = pacer.WaitForFrame(frameRateFor(_context.NativeWindow()));
         takeEvents(engine);
@@ -88,6 +90,8 @@ void Window::Run(Engine& engine) {
         engine.Frame(seconds, [&] { renderer.Draw(); });
         renderer.Present(_viewport.Origin, _viewport.Size);
         SDL_GL_SwapWindow(_context.NativeWindow());
+        if (std::exchange(isFirstFrame, false)) logging::Verbose("The first frame is on screen.");
+        renderer.WarmUp();
     }
 }
 

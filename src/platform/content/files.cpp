@@ -55,6 +55,10 @@ const Node& Document(std::string_view name) {
     return documents.emplace(name, ParseYaml(*text, file)).first->second;
 }
 
+void ForgetDocuments() {
+    AppState<Documents>().ByName.clear();
+}
+
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
     if (!staysInside(folder)) return {};
     std::set<std::string> names;

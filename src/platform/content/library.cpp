@@ -47,6 +47,11 @@ Asset& Library::AssetAt(const Node& reference, detail::AssetKind kind) {
     return build(reference.IsMap() ? _expander.Asset(reference) : _expander.AssetFile(reference), kind, key);
 }
 
+void Library::ForgetDescriptions() {
+    _expander = {};
+    content::ForgetDocuments();
+}
+
 Asset& Library::build(Node fields, detail::AssetKind kind, const std::string& key) {
     if (const Node* className = fields.Find("class")) {
         kind = namedKind(*className, kind);

@@ -10,6 +10,8 @@ public:
     /// `reference` names a file or holds the asset inline.
     Asset& AssetAt(const Node& reference, detail::AssetKind kind);
     const Node& Description(const Node& reference) { return _expander.ObjectFile(reference); }
+    /// Frees the text that templates and assets were built from, which is many times their own size.
+    void ForgetDescriptions();
 
 private:
     Asset& build(Node fields, detail::AssetKind kind, const std::string& key);

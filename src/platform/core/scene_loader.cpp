@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kProjectScene = "scenes/project";
+constexpr float kShareOfReading = 0.9f;
 
 std::unique_ptr<SceneObject> build(const Node& description) {
     TreeBuilder builder;
@@ -36,16 +37,21 @@ void startScope(Container& scope, SceneObject& root) {
 }  // namespace
 
 std::shared_ptr<SceneLoad> SceneLoader::Request(std::string name, bool allowsActivation) {
-    _pending = Pending{std::move(name), std::make_shared<SceneLoad>(SceneLoad{.AllowsActivation = allowsActivation})};
-    return _pending->Status;
+    const auto status = std::make_shared<SceneLoad>(SceneLoad{.AllowsActivation = allowsActivation});
+    _pending = Pending{name, status, ReadAhead("scenes/" + name)};
+    return status;
 }
 
 void SceneLoader::Advance() {
     if (!_pending) return;
     Pending load = *std::exchange(_pending, std::nullopt);
-    if (!load.Root) prepare(load);
-    if (load.Status->AllowsActivation) return activate(std::move(load));
-    _pending = std::move(load);
+    if (!load.Root) load.Status->AllowsActivation || load.Reading.IsDone() ? prepare(load) : readOn(load);
+    if (!load.Status->AllowsActivation) {
+        _pending = std::move(load);
+        return;
+    }
+    activate(std::move(load));
+    AppState<Library>().ForgetDescriptions();
 }
 
 void SceneLoader::Shutdown() {
@@ -57,6 +63,11 @@ void SceneLoader::Shutdown() {
     World::Current().SetScope(nullptr);
     _sceneScope.reset();
     _projectScope.reset();
+}
+
+void SceneLoader::readOn(Pending& load) {
+    load.Reading.Step();
+    load.Status->Progress = std::max(load.Status->Progress, load.Reading.Progress() * kShareOfReading);
 }
 
 void SceneLoader::prepare(Pending& load) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/container.h"
+#include "platform/content/read_ahead.h"
 #include "platform/scenes.h"
 
 /// Changes scenes and owns the two scopes.
@@ -19,11 +20,13 @@ private:
     struct Pending {
         std::string Name;
         std::shared_ptr<SceneLoad> Status;
+        ReadAhead Reading;
         std::unique_ptr<SceneObject> Root;
         std::unique_ptr<SceneObject> ProjectRoot;
         bool IsInjected = false;
     };
 
+    void readOn(Pending& load);
     void prepare(Pending& load);
     void activate(Pending load);
 

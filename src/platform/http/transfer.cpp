@@ -1,8 +1,8 @@
 #include "platform/http/transfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
+
+#include "platform/http/curl.h"
 
 namespace http {
 namespace {
@@ -10,51 +10,50 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr int kLongestSleepMilliseconds = 1000;
 
-CURLM* newLoop() {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return curl_multi_init();
+const Curl& curl() {
+    return Curl::Get();
 }
 
 }  // namespace
 
 void Transfer::CloseLoop::operator()(void* loop) const {
-    curl_multi_cleanup(loop);
+    curl().multi_cleanup(loop);
 }
 
-Transfer::Transfer(Request request) : _request(std::move(request)), _loop(newLoop()), _thread([this] { run(); }) {}
+Transfer::Transfer(Request request) : _request(std::move(request)), _loop(curl().multi_init()), _thread([this] { run(); }) {}
 
 Transfer::~Transfer() {
     _abandoned = true;
-    curl_multi_wakeup(_loop.get());
+    curl().multi_wakeup(_loop.get());
     _thread.join();
 }
 
 void Transfer::run() {
-    CURL* request = curl_easy_init();
+    CURL* request = curl().easy_init();
     curl_slist* headers = nullptr;
-    if (_request.Body) headers = curl_slist_append(headers, ("Content-Type: " + _request.ContentType).c_str());
-    curl_easy_setopt(request, CURLOPT_HTTPHEADER, headers);
+    if (_request.Body) headers = curl().slist_append(headers, ("Content-Type: " + _request.ContentType).c_str());
+    curl().easy_setopt(request, CURLOPT_HTTPHEADER, headers);
     configure(request);
 
-    const bool added = curl_multi_add_handle(_loop.get(), request) == CURLM_OK;
+    const bool added = curl().multi_add_handle(_loop.get(), request) == CURLM_OK;
     const auto result = added ? static_cast<CURLcode>(waitForResult()) : CURLE_FAILED_INIT;
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(request, CURLINFO_RESPONSE_CODE, &status);
         _response.Status = static_cast<int>(status);
     } else {
         // The general text, since the detailed one quotes the address.
-        _response = {.Error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+        _response = {.Error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl().easy_strerror(result)};
     }
 
-    curl_multi_remove_handle(_loop.get(), request);
-    curl_easy_cleanup(request);
-    curl_slist_free_all(headers);
+    curl().multi_remove_handle(_loop.get(), request);
+    curl().easy_cleanup(request);
+    curl().slist_free_all(headers);
     _done = true;
 }
 
 void Transfer::configure(void* request) {
-    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(request, option, value); };
+    const auto set = [&](CURLoption option, auto value) { curl().easy_setopt(request, option, value); };
     set(CURLOPT_URL, _request.Url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_DEFAULT_PROTOCOL, "https");
@@ -80,10 +79,10 @@ void Transfer::configure(void* request) {
 
 int Transfer::waitForResult() {
     int running = 0;
-    while (!_abandoned && curl_multi_perform(_loop.get(), &running) == CURLM_OK) {
+    while (!_abandoned && curl().multi_perform(_loop.get(), &running) == CURLM_OK) {
         int queued = 0;
-        if (const CURLMsg* finished = curl_multi_info_read(_loop.get(), &queued)) return finished->data.result;
-        curl_multi_poll(_loop.get(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
+        if (const CURLMsg* finished = curl().multi_info_read(_loop.get(), &queued)) return finished->data.result;
+        curl().multi_poll(_loop.get(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
     }
     return CURLE_ABORTED_BY_CALLBACK;
 }

@@ -9,7 +9,7 @@
 
 namespace paint {
 
-/// Many small pictures in one texture of a fixed size. When it is full it starts afresh.
+/// Many pictures in few textures, which are made as they are needed. When it is full it starts afresh.
 class Atlas {
 public:
     /// What a picture shows, and at which width or in which font.
@@ -32,6 +32,10 @@ public:
     };
 
     struct Slot {
+        Vec2 ToUv(Vec2 texel) const { return texel / TextureSize; }
+
+        unsigned Texture = 0;
+        Vec2 TextureSize;
         /// The top left, in texels.
         Vec2 Origin;
         /// 0 for an empty picture.
@@ -40,8 +44,8 @@ public:
         Inside Middle;
     };
 
-    /// `beforeClearing` must draw whatever still points into the atlas.
-    Atlas(int side, std::function<void()> beforeClearing);
+    /// `capacity` is in texels. `beforeClearing` must draw whatever still points into the atlas.
+    Atlas(int capacity, std::function<void()> beforeClearing);
 
     /// The slot holds until the next call.
     template <class Make>
@@ -50,21 +54,25 @@ public:
         return known != _slots.end() ? known->second : add(key, make());
     }
 
-    Vec2 ToUv(Vec2 texel) const { return texel / float(_side); }
-    unsigned TextureName() const { return _texture.Name(); }
-
 private:
     struct Shelf {
         int Top, Height, Used;
     };
 
-    Slot add(Key key, const Picture& picture);
-    std::optional<IVec2> reserve(IVec2 size);
+    struct Page {
+        std::optional<IVec2> Reserve(IVec2 size);
 
-    int _side;
-    gl::Texture _texture;
+        gl::Texture Texture;
+        std::vector<Shelf> Shelves;
+    };
+
+    Slot add(Key key, const Picture& picture);
+    std::pair<gl::Texture&, IVec2> reserve(IVec2 size);
+    Page& addPage(IVec2 size);
+
+    int _capacity;
     std::function<void()> _beforeClearing;
-    std::vector<Shelf> _shelves;
+    std::vector<Page> _pages;
     std::map<Key, Slot> _slots;
 };
 

@@ -69,7 +69,9 @@ Batch::Batch()
                {2, offsetof(Vertex, Uv)},
                {4, offsetof(Vertex, Tint)},
                {4, offsetof(Vertex, EdgeAndGrey)}},
-              gl::Buffer::Usage::EveryFrame) {}
+              gl::Buffer::Usage::EveryFrame) {
+    for (const char* define : kDefines) _programs.emplace_back(kVertexShader, kFragmentShader, define);
+}
 
 void Batch::Begin(const Mat4& canvasToClip, bool depthTest) {
     _canvasToClip = canvasToClip;
@@ -101,10 +103,6 @@ void Batch::addPolygon(const Stencil::Polygon& polygon, const Brush& brush, cons
     _runs.back().Count = _indices.size() - _runs.back().First;
 }
 
-const gl::Program& Batch::programFor(Shading shading) {
-    return _programs.try_emplace(shading, kVertexShader, kFragmentShader, kDefines[size_t(shading)]).first->second;
-}
-
 void Batch::Flush() {
     if (_runs.empty()) return;
     _buffer.Upload(_vertices, _indices);
@@ -115,7 +113,7 @@ void Batch::Flush() {
     glActiveTexture(GL_TEXTURE0);
 
     for (const Run& run : _runs) {
-        const gl::Program& program = programFor(run.Kind);
+        const gl::Program& program = _programs[size_t(run.Kind)];
         program.Use();
         program.Set("uCanvasToClip", _canvasToClip);
         gl::Switch(GL_BLEND, !run.IsOpaque);

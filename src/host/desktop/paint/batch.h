@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "host/desktop/gl.h"
 #include "host/desktop/paint/stencil.h"
 
@@ -48,9 +46,9 @@ private:
     };
 
     void addPolygon(const Stencil::Polygon& polygon, const Brush& brush, const Mat4& toCanvas);
-    const gl::Program& programFor(Shading shading);
 
-    std::map<Shading, gl::Program> _programs;
+    /// In the order of Shading.
+    std::vector<gl::Program> _programs;
     gl::Buffer _buffer;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;

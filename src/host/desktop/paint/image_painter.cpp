@@ -9,7 +9,7 @@
 namespace paint {
 namespace {
 
-constexpr int kAtlasSide = 2048;
+constexpr int kAtlasTexels = 4'000'000;
 constexpr float kLargestRaster = 900;
 /// A soft sprite is given a small native size, and so takes little of the atlas however large it is drawn.
 constexpr float kLargestScale = 4;
@@ -74,7 +74,7 @@ Stencil wedge(const Stencil& stencil, Vec2 centre, float from, float to, float d
 
 }  // namespace
 
-ImagePainter::ImagePainter(Batch& batch) : _batch(batch), _atlas(kAtlasSide, [&batch] { batch.Flush(); }) {}
+ImagePainter::ImagePainter(Batch& batch) : _batch(batch), _atlas(kAtlasTexels, [&batch] { batch.Flush(); }) {}
 
 ImageDraw ImagePainter::Fitted(ImageDraw image) {
     if (!image.KeepAspect || !image.Picture || image.Picture.Borders().Any()) return image;
@@ -169,16 +169,16 @@ unsigned ImagePainter::textureOf(const Sprite& pixels) {
     return _recentPixels.back().second.Name();
 }
 
-void ImagePainter::addPiece(const ImageDraw& image, Quad inTexels) {
+void ImagePainter::addPiece(const ImageDraw& image, const Atlas::Slot& slot, Quad inTexels) {
     const Shading shading = image.Picture.IsToned() ? Shading::Toned : Shading::Plain;
-    inTexels.UvAtMin = _atlas.ToUv(inTexels.UvAtMin);
-    inTexels.UvAtMax = _atlas.ToUv(inTexels.UvAtMax);
-    _pieces.push_back({inTexels, {shading, _atlas.TextureName(), image.Tint, image.Grey}});
+    inTexels.UvAtMin = slot.ToUv(inTexels.UvAtMin);
+    inTexels.UvAtMax = slot.ToUv(inTexels.UvAtMax);
+    _pieces.push_back({inTexels, {shading, slot.Texture, image.Tint, image.Grey}});
 }
 
 void ImagePainter::addWhole(const ImageDraw& image, const Atlas::Slot& slot) {
     if (slot.Size.x == 0) return;
-    addPiece(image, {{}, image.Size, slot.Origin + Vec2(0, slot.Size.y), slot.Origin + Vec2(slot.Size.x, 0)});
+    addPiece(image, slot, {{}, image.Size, slot.Origin + Vec2(0, slot.Size.y), slot.Origin + Vec2(slot.Size.x, 0)});
 }
 
 void ImagePainter::addSlices(const ImageDraw& image, float scale, float density) {
@@ -199,7 +199,7 @@ void ImagePainter::addSlices(const ImageDraw& image, float scale, float density)
 
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            addPiece(image, {{at[x].x, at[y].y},
+            addPiece(image, slot, {{at[x].x, at[y].y},
                              {at[x + 1].x, at[y + 1].y},
                              {texel[x].x, texel[y].y},
                              {texel[x + 1].x, texel[y + 1].y}});

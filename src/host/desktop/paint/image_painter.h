@@ -31,7 +31,7 @@ private:
     Atlas::Slot svgSlot(const Sprite& sprite, float scale);
     Atlas::Slot emojiSlot(const ImageDraw& image, float density);
     unsigned textureOf(const Sprite& pixels);
-    void addPiece(const ImageDraw& image, Quad inTexels);
+    void addPiece(const ImageDraw& image, const Atlas::Slot& slot, Quad inTexels);
     void addWhole(const ImageDraw& image, const Atlas::Slot& slot);
     void addSlices(const ImageDraw& image, float scale, float density);
     void drawFilled(const ImageDraw& image);

@@ -8,7 +8,7 @@
 namespace paint {
 namespace {
 
-constexpr int kAtlasSide = 1024;
+constexpr int kAtlasTexels = 1'200'000;
 constexpr FieldFormat kField{.Reduction = 3, .Reach = 12, .Drop = 4};
 constexpr float kTexelsPerEm = float(Typeface::kPixelsPerEm) / kField.Reduction;
 constexpr float kThickestOutline = 0.16f;
@@ -18,7 +18,7 @@ constexpr float kOutlineOfFullLip = 0.1f;
 }  // namespace
 
 TextPainter::TextPainter(Batch& batch, ImagePainter& images)
-    : _batch(batch), _images(images), _atlas(kAtlasSide, [&batch] { batch.Flush(); }) {}
+    : _batch(batch), _images(images), _atlas(kAtlasTexels, [&batch] { batch.Flush(); }) {}
 
 void TextPainter::Paint(const TextDraw& text, const View& view) {
     const float density = view.Density(text);
@@ -60,7 +60,6 @@ void TextPainter::paintLetters(const TextDraw& text, float size, float density, 
     // Never so soft that the far corners of a tiny letter's quad show.
     const float steepness = std::max(2 * kField.Reach * pixelsPerTexel, 0.55f / level);
     const float lip = std::min(coat.Outline / kOutlineOfFullLip, 1.f);
-    const Brush brush{Shading::Letter, _atlas.TextureName(), coat.Tint, text.Grey, {level, steepness, lip}};
 
     // The margin that this coat does not reach is left out: every pixel costs.
     const float spare = std::max(0.f, kField.Reach - outlineTexels - 1 / pixelsPerTexel);
@@ -70,8 +69,9 @@ void TextPainter::paintLetters(const TextDraw& text, float size, float density, 
         const Atlas::Slot slot = field(letter, text.Format.Font);
         const Vec2 bottomLeft(spare, slot.Size.y - spareBelow), topRight(slot.Size.x - spare, spare);
         const auto place = [&](Vec2 texel) { return pen + (slot.Offset + texel) * Vec2(1, -1) * unitsPerTexel; };
-        const Quad quad{place(bottomLeft), place(topRight), _atlas.ToUv(slot.Origin + bottomLeft),
-                        _atlas.ToUv(slot.Origin + topRight)};
+        const Quad quad{place(bottomLeft), place(topRight), slot.ToUv(slot.Origin + bottomLeft),
+                        slot.ToUv(slot.Origin + topRight)};
+        const Brush brush{Shading::Letter, slot.Texture, coat.Tint, text.Grey, {level, steepness, lip}};
         _batch.Add(quad, brush, text.ToCanvas, clip);
     }
 }

@@ -12,17 +12,9 @@ namespace {
 /// A model with a longer diagonal is ground or scenery. It fills much of the picture, so it is lit at its vertices.
 constexpr float kLargestGlossy = 7;
 
-const char* formulaOf(Pattern pattern) {
-    switch (pattern) {
-        case Pattern::none: break;
-        case Pattern::bands: return "bands(u, uEdge)";
-        case Pattern::chevrons: return "bands(u + abs(v), uEdge)";
-        case Pattern::waves:
-            return "bands(u + 0.16 * swell(v * 1.3), uEdge + (1.0 - uEdge) * 1.5 * swell(v * 0.45 + u * 0.37))";
-        case Pattern::checker: return "bands(u + 0.25, 0.5) * bands(v + 0.25, 0.5)";
-    }
-    return nullptr;
-}
+/// In the order of MeshPainter::Surface.
+constexpr std::array kDefines{"", "#define PATTERN stripes", "#define PATTERN waves", "#define GLOSSY",
+                              "#define GLOSSY\n#define EFFECTS\n#define PATTERN anyPattern"};
 
 void setLight(const gl::Program& program, const View& view) {
     const Sky& sky = view.Light;
@@ -30,7 +22,6 @@ void setLight(const gl::Program& program, const View& view) {
     program.Set("uSun", Rgb(sky.Sun));
     program.Set("uSkyLight", Rgb(sky.SkyLight));
     program.Set("uGroundLight", Rgb(sky.GroundLight));
-    program.Set("uRim", Rgb(sky.Rim) * sky.Rim.a);
     program.Set("uToEye", -view.Forward);
     program.Set("uHalfway", Normalized(view.SunDirection - view.Forward));
 }
@@ -63,13 +54,19 @@ void setPattern(const gl::Program& program, const Material& material, const Mat4
     program.Set("uEdge", 1 - material.Coverage);
 }
 
+void setGloss(const gl::Program& program, float gloss, const Sky& sky) {
+    program.Set("uGloss", gloss);
+    program.Set("uRim", gloss > 0 ? Rgb(sky.Rim) * sky.Rim.a : Vec3(0));
+}
+
 void setMaterial(const gl::Program& program, const Material& material) {
     program.Set("uTint", Rgba(material.Tint));
     program.Set("uSolid", float(material.IsSolid));
     program.Set("uGlow", material.Glow);
-    program.Set("uGloss", material.Gloss);
     program.Set("uGlitter", material.Glitter);
     program.Set("uTime", float(clocks::Time()));
+    program.Set("uPattern", int(material.PatternKind));
+    program.Set("uIsCut", int(material.CutoffHeight.has_value()));
     program.Set("uCutoff", material.CutoffHeight.value_or(0));
     program.Set("uAboveCutoff", material.AboveCutoff ? Rgba(*material.AboveCutoff) : Vec4(0));
 }
@@ -83,18 +80,16 @@ int MeshPainter::Paint(const MeshDraw& draw, const View& view) {
     if (volume == 0) return 0;
 
     const bool isSmall = glm::length((*draw.Model)->Bounds.Size()) < kLargestGlossy;
-    const Variant variant{.IsGlossy = material.Gloss > 0 && material.Glow < 1 && isSmall,
-                          .Glitters = material.Glitter > 0,
-                          .IsCut = material.CutoffHeight.has_value(),
-                          .PatternKind = material.PatternKind};
-    const gl::Program& program = programFor(variant);
+    const bool isGlossy = material.Gloss > 0 && material.Glow < 1 && isSmall;
+    const gl::Program& program = programFor(surfaceOf(material, isGlossy));
     program.Use();
     setLight(program, view);
     setPlace(program, draw, view);
     setMaterial(program, material);
+    setGloss(program, isGlossy ? material.Gloss : 0, view.Light);
     if (material.PatternKind != Pattern::none) setPattern(program, material, toWorld);
 
-    gl::Switch(GL_CULL_FACE, !material.IsTwoSided && !variant.IsCut);
+    gl::Switch(GL_CULL_FACE, !material.IsTwoSided && !material.CutoffHeight);
     glFrontFace(volume > 0 ? GL_CW : GL_CCW);
     bufferFor(*draw.Model).Draw(draw.Section->FirstIndex, draw.Section->IndexCount);
     return int(draw.Section->IndexCount / 3);
@@ -104,14 +99,18 @@ void MeshPainter::DropUnused() {
     std::erase_if(_buffers, [](const auto& entry) { return entry.first.use_count() == 1; });
 }
 
-const gl::Program& MeshPainter::programFor(Variant variant) {
-    if (const auto known = _programs.find(variant); known != _programs.end()) return known->second;
-    std::string opening = mesh_shader::kLighting;
-    if (variant.IsGlossy) opening += "#define GLOSSY\n";
-    if (variant.Glitters) opening += "#define GLITTER\n";
-    if (variant.IsCut) opening += "#define CUTOFF\n";
-    if (const char* formula = formulaOf(variant.PatternKind)) opening.append("#define PATTERN ").append(formula);
-    return _programs.try_emplace(variant, mesh_shader::kVertex, mesh_shader::kFragment, opening).first->second;
+MeshPainter::Surface MeshPainter::surfaceOf(const Material& material, bool isGlossy) {
+    const Pattern pattern = material.PatternKind;
+    if (material.Glitter > 0 || material.CutoffHeight) return Surface::Any;
+    if (pattern == Pattern::none) return isGlossy ? Surface::Glossy : Surface::Matte;
+    if (isGlossy || pattern == Pattern::checker) return Surface::Any;
+    return pattern == Pattern::waves ? Surface::Wavy : Surface::Striped;
+}
+
+const gl::Program& MeshPainter::programFor(Surface surface) {
+    if (const auto known = _programs.find(surface); known != _programs.end()) return known->second;
+    const std::string opening = std::string(mesh_shader::kLighting) + kDefines[size_t(surface)];
+    return _programs.try_emplace(surface, mesh_shader::kVertex, mesh_shader::kFragment, opening).first->second;
 }
 
 const gl::Buffer& MeshPainter::bufferFor(const std::shared_ptr<const Geometry>& geometry) {

@@ -25,16 +25,13 @@ public:
     void DropUnused();
 
 private:
-    struct Variant {
-        bool IsGlossy, Glitters, IsCut;
-        Pattern PatternKind;
+    /// What fills much of the picture has a lean program; all that is rare shares one, since each takes a megabyte.
+    enum class Surface { Matte, Striped, Wavy, Glossy, Any };
 
-        auto operator<=>(const Variant&) const = default;
-    };
-
-    const gl::Program& programFor(Variant variant);
+    static Surface surfaceOf(const Material& material, bool isGlossy);
+    const gl::Program& programFor(Surface surface);
     const gl::Buffer& bufferFor(const std::shared_ptr<const Geometry>& geometry);
 
-    std::map<Variant, gl::Program> _programs;
+    std::map<Surface, gl::Program> _programs;
     std::unordered_map<std::shared_ptr<const Geometry>, gl::Buffer> _buffers;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// One source for every kind of surface. MeshPainter switches on only what a material needs, since a CPU rasteriser
-// pays for each instruction at each pixel: GLOSSY, GLITTER, CUTOFF, and PATTERN with its formula.
+// One source for every kind of surface. MeshPainter switches on only what a surface needs, since a CPU rasteriser
+// pays for each instruction at each pixel: GLOSSY, PATTERN with its formula, and EFFECTS for glitter and the cut-off.
 namespace mesh_shader {
 
 /// Comes before both stages.
@@ -53,6 +53,8 @@ inline constexpr const char* kFragment = R"(
 uniform vec3 uHazeColor, uToEye, uHalfway, uRim;
 uniform vec4 uPatternColor, uAboveCutoff;
 uniform float uGloss, uGlitter, uTime, uCutoff, uEdge;
+uniform int uPattern;
+uniform bool uIsCut;
 
 in vec4 vColor;
 in float vHaze;
@@ -62,7 +64,7 @@ out vec4 oColor;
 in vec3 vNormal;
 in float vGlow;
 #endif
-#if defined(GLITTER) || defined(CUTOFF)
+#ifdef EFFECTS
 in vec3 vLocal;
 #endif
 
@@ -83,12 +85,26 @@ float swell(float at) {
 float bands(float at, float edge) {
     return clamp((zigzag(at) - edge) / (fwidth(at) + 1e-5), -1.0, 1.0);
 }
+
+// The numbers are those of Pattern.
+float stripes(float u, float v) {
+    return bands(uPattern == 2 ? u + abs(v) : u, uEdge);
+}
+
+float waves(float u, float v) {
+    return bands(u + 0.16 * swell(v * 1.3), uEdge + (1.0 - uEdge) * 1.5 * swell(v * 0.45 + u * 0.37));
+}
+
+float anyPattern(float u, float v) {
+    float checker = bands(u + 0.25, 0.5) * bands(v + 0.25, 0.5);
+    return uPattern == 0 ? -1.0 : uPattern <= 2 ? stripes(u, v) : uPattern == 3 ? waves(u, v) : checker;
+}
 #endif
 
 void main() {
     vec4 color = vColor;
-#ifdef CUTOFF
-    if (vLocal.y > uCutoff) {
+#ifdef EFFECTS
+    if (uIsCut && vLocal.y > uCutoff) {
         if (uAboveCutoff.a == 0.0) discard;
         color.rgb = uAboveCutoff.rgb;
     }
@@ -97,20 +113,19 @@ void main() {
     vec3 normal = normalize(vNormal);
     color.rgb = lit(color.rgb, normal, vGlow);
 #endif
-#ifdef CUTOFF
+#ifdef EFFECTS
     // The inside, seen through the cut, stands in for a lid.
-    if (!gl_FrontFacing) color.rgb = vColor.rgb * 0.8;
+    if (uIsCut && !gl_FrontFacing) color.rgb = vColor.rgb * 0.8;
 #endif
 #ifdef PATTERN
-    float u = vPattern.x, v = vPattern.y;
-    color.rgb = mix(color.rgb, vPatternColor, (PATTERN * 0.5 + 0.5) * uPatternColor.a);
+    color.rgb = mix(color.rgb, vPatternColor, (PATTERN(vPattern.x, vPattern.y) * 0.5 + 0.5) * uPatternColor.a);
 #endif
 #ifdef GLOSSY
     float highlight = clamp(dot(normal, uHalfway) * 8.0 - 7.0, 0.0, 1.0);
     float edge = clamp(1.0 - dot(normal, uToEye) * 2.0, 0.0, 1.0);
     color.rgb = mix(color.rgb, uSun, highlight * highlight * uGloss) + uRim * (edge * edge * (normal.y * 0.5 + 0.5));
 #endif
-#ifdef GLITTER
+#ifdef EFFECTS
     vec3 cell = floor(vLocal * 22.0);
     float luck = fract(fract(dot(cell, vec3(0.1031, 0.2973, 0.4129))) * fract(dot(cell, vec3(0.73, 0.31, 0.57))) * 97.0);
     color.rgb += uGlitter * clamp(fract(luck - uTime * 0.5) * 10.0 - 9.2, 0.0, 1.0);
