@@ -1,74 +1,59 @@
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
-#include "driver/driver.h"
+#include "draw_meter.h"
 #include "host/desktop/font_metrics.h"
-#include "host/desktop/gl.h"
-#include "host/desktop/gl_context.h"
-#include "host/desktop/renderer.h"
+#include "platform/canvas.h"
 #include "platform/content.h"
-#include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
-#include "support/temporary_folder.h"
+#include "staged_game.h"
 
 namespace {
 
-void measureDrawing(benchmark::State& state) {
-    Renderer renderer;
-    const auto draw = [&] {
-        renderer.Draw();
-        gl::Finish();
-    };
-    Engine::Current().Frame(0, draw);
-    // On a busy machine the best frame says more than the mean.
-    std::chrono::duration<double, std::milli> best = std::chrono::hours(1);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Engine::Current().Redraw(draw);
-        best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
-    }
-    state.counters["best_ms"] = best.count();
-    state.counters["triangles"] = renderer.Triangles();
+void measureStill(benchmark::State& state) {
+    DrawMeter meter;
+    for (auto _ : state) state.SetIterationTime(meter.Measure());
+    state.counters = meter.Counters();
 }
 
-/// The aim: the full frame costs at most six times the empty one, which is a camera and its sky.
+/// The world has 25,000 triangles, and the widgets fill the screen.
 void DrawFrame(benchmark::State& state, std::vector<const char*> templates) {
-    const IVec2 size(800, 1733);
-    const GlContext context = GlContext::Offscreen();
     const TemporaryFolder data;
     Engine engine({{GameContentFolder() / "../bench/content", GameContentFolder()}, data.Path()});
     UseFontMetrics();
-    screen::SetDeviceSize(size.x, size.y);
+    screen::SetDeviceSize(800, 1733);
     for (const char* name : templates) Instantiate(LoadTemplate(name));
-    measureDrawing(state);
+    engine.Frame(0);
+    measureStill(state);
 }
 
-/// The real game, as a driver script leaves it.
-void DrawGame(benchmark::State& state, std::vector<const char*> script) {
-    const GlContext context = GlContext::Offscreen();
-    const TemporaryFolder data;
-    Driver driver({.App = {{GameContentFolder()}, data.Path()}});
-    for (const char* line : script) {
-        const Node answer = *driver.Run(line);
-        if (const Node* error = answer.Find("error")) return state.SkipWithError(error->AsText().c_str());
+void DrawGame(benchmark::State& state, std::vector<std::string> script) {
+    const StagedGame game(script);
+    measureStill(state);
+}
+
+/// Whole frames, while the list behind a menu button scrolls up and down.
+void DrawScrollingList(benchmark::State& state, const char* tap) {
+    constexpr int kFramesEachWay = 60;
+    StagedGame game({"menu", tap, "wait 1"});
+    const Ref<ScrollView> list = FindComponent<ScrollView>();
+    DrawMeter meter;
+    int frame = 0;
+    for (auto _ : state) {
+        list->OnWheel(frame++ / kFramesEachWay % 2 ? -0.5f : 0.5f);
+        state.SetIterationTime(meter.Measure(MillisecondsOf([&] { game.Player.Step(); })));
     }
-    measureDrawing(state);
+    state.counters = meter.Counters();
 }
 
-void InRealTime(benchmark::internal::Benchmark* benchmark) {
-    benchmark->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+void Frames(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(240);
 }
 
-BENCHMARK_CAPTURE(DrawFrame, empty, {"templates/bench_empty"})->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawFrame, world, {"templates/bench_world"})->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawFrame, full, {"templates/bench_world", "templates/bench_widgets"})->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawGame, loading, {"until Loading…"})->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawGame, menu, {"menu"})->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawGame, run, {"menu", "drag 40 0.2", "wait 2"})->Apply(InRealTime);
-BENCHMARK_CAPTURE(DrawGame, pass,
-                  {"put EndlessLevel 2", "put BattlePassTotalKeyCount 65", "menu", "tap BattlePassButton", "wait 1"})
-    ->Apply(InRealTime);
+BENCHMARK_CAPTURE(DrawFrame, empty, {"templates/bench_empty"})->Apply(Frames);
+BENCHMARK_CAPTURE(DrawFrame, world, {"templates/bench_world"})->Apply(Frames);
+BENCHMARK_CAPTURE(DrawFrame, full, {"templates/bench_world", "templates/bench_widgets"})->Apply(Frames);
+BENCHMARK_CAPTURE(DrawGame, loading, {"until Loading…", "wait 0.7"})->Apply(Frames);
+BENCHMARK_CAPTURE(DrawGame, menu, {"menu"})->Apply(Frames);
+BENCHMARK_CAPTURE(DrawScrollingList, leaderboard, "tap RanksTab")->Apply(Frames);
+BENCHMARK_CAPTURE(DrawScrollingList, battle_pass, "tap BattlePassButton")->Apply(Frames);
 
 }  // namespace

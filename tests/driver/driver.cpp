@@ -122,6 +122,7 @@ void Driver::frame() {
     _engine->Frame(1.0 / kFramesPerSecond);
     const std::chrono::duration<float, std::milli> cost = std::chrono::steady_clock::now() - start;
     _frameMilliseconds.push_back(cost.count());
+    if (AfterFrame) AfterFrame();
     failOnLoggedError();
 }
 

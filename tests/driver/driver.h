@@ -64,6 +64,9 @@ public:
     /// The errors logged since the last call. They pile up only while errors are allowed.
     std::vector<std::string> TakeErrors();
 
+    /// Called after every frame, outside its measured cost.
+    std::function<void()> AfterFrame;
+
 private:
     void frame();
     void failOnLoggedError();

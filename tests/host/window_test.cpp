@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "support/process.h"
+#include "support/virtual_display.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -33,12 +33,7 @@ protected:
         Folder.Write("content/bottom_right.gif", "?");
     }
 
-    void StartDisplay() {
-        _server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"});
-        ASSERT_TRUE(Eventually([&] { return _server->Output().ends_with('\n') || !_server->IsRunning(); }));
-        ASSERT_TRUE(_server->IsRunning()) << _server->Errors();
-        Display = ":" + std::to_string(std::stoi(_server->Output()));
-    }
+    void StartDisplay() { Display = _server.emplace().Name(); }
 
     /// In a folder far from the checkout, with no loudspeaker.
     Process Start(const std::string& program, const std::vector<std::string>& arguments) const {
@@ -75,11 +70,11 @@ protected:
     std::string Display;
 
 private:
-    std::optional<Process> _server;
+    std::optional<VirtualDisplay> _server;
 };
 
 TEST_F(WindowTest, ClicksReachTheirButtonsAlsoWhenTheWindowIsLetterboxed) {
-    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    StartDisplay();
     Process game = StartCorners();
     ASSERT_TRUE(ClickUntilLogged(game, 20, 20, "top_left.gif")) << game.Errors();
     EXPECT_THAT(game.Errors(), Not(HasSubstr("bottom_right.gif")));
@@ -94,7 +89,7 @@ TEST_F(WindowTest, ClicksReachTheirButtonsAlsoWhenTheWindowIsLetterboxed) {
 }
 
 TEST_F(WindowTest, ALevelIsPlayedByMouseToItsEnd) {
-    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    StartDisplay();
     Process game = StartGame({"--size", "300x650"});
     const auto hasReported = [&](const char* step) {
         std::ifstream events(Folder.Path() / "whirlcord/events.jsonl");
@@ -115,14 +110,14 @@ TEST_F(WindowTest, ALevelIsPlayedByMouseToItsEnd) {
 }
 
 TEST_F(WindowTest, AVeryTallWindowIsLetterboxedToo) {
-    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    StartDisplay();
     Process game = StartGame({"--content", Folder.Path() / "content", "--scene", "corners", "--size", "180x780"});
     // The picture is 420 high, from 180 to 600.
     EXPECT_TRUE(ClickUntilLogged(game, 20, 190, "top_left.gif")) << game.Errors();
 }
 
 TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoAndExits) {
-    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    StartDisplay();
     Process first = StartCorners();
     ASSERT_TRUE(ClickUntilLogged(first, 20, 20, "top_left.gif")) << first.Errors();
 

@@ -130,4 +130,24 @@ TEST_F(SceneTest, ABackgroundLoadWaitsForItsReleaseAndSparesKeptObjects) {
     EXPECT_TRUE(load->IsDone && FindObject("New") && FindObject("Kept") && !FindObject("Old"));
 }
 
+TEST_F(SceneTest, ALargeBackgroundLoadIsSpreadOverFramesAndMayBeReleasedEarly) {
+    std::string children;
+    for (int i = 0; i < 40; ++i) {
+        std::string parts;
+        for (int part = 0; part < 100; ++part) parts += "{name: Part},";
+        WriteContent("templates/t" + std::to_string(i) + ".yaml", "children: [" + parts + "]");
+        children += "{use: templates/t" + std::to_string(i) + "},";
+    }
+    WriteContent("scenes/one.yaml", "children: []");
+    WriteContent("scenes/two.yaml", "children: [" + children + "]");
+    App->Start("one");
+    const auto load = scenes::LoadInBackground("two");
+    RunFrames(2);
+    EXPECT_TRUE(load->Progress > 0 && load->Progress < 1) << load->Progress;
+
+    load->AllowsActivation = true;
+    RunFrames();
+    EXPECT_TRUE(load->IsDone && load->Progress == 1 && FindObject("t39"));
+}
+
 }  // namespace scene_test

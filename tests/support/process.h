@@ -18,6 +18,7 @@ public:
     std::string Output() const;
     std::string Errors() const;
 
+    int Id() const { return _id; }
     bool IsRunning();
     /// Gives its exit status, or 128 plus the signal that ended it.
     int Wait();

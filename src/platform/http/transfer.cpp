@@ -20,7 +20,8 @@ void Transfer::CloseLoop::operator()(void* loop) const {
     curl().multi_cleanup(loop);
 }
 
-Transfer::Transfer(Request request) : _request(std::move(request)), _loop(curl().multi_init()), _thread([this] { run(); }) {}
+Transfer::Transfer(Request request)
+    : _request(std::move(request)), _loop(curl().multi_init()), _thread([this] { run(); }) {}
 
 Transfer::~Transfer() {
     _abandoned = true;

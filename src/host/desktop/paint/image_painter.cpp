@@ -199,10 +199,11 @@ void ImagePainter::addSlices(const ImageDraw& image, float scale, float density)
 
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            addPiece(image, slot, {{at[x].x, at[y].y},
-                             {at[x + 1].x, at[y + 1].y},
-                             {texel[x].x, texel[y].y},
-                             {texel[x + 1].x, texel[y + 1].y}});
+            addPiece(image, slot,
+                     {{at[x].x, at[y].y},
+                      {at[x + 1].x, at[y + 1].y},
+                      {texel[x].x, texel[y].y},
+                      {texel[x + 1].x, texel[y + 1].y}});
             if (x == 1 && y == 1 && slot.Middle.IsFlat) _pieces.back().Paint.Kind = Shading::Solid;
         }
     }
