@@ -14,6 +14,7 @@
 #include "host/standins/local_ad_mediation.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "platform/sprite.h"
 #include "platform/stores.h"
 
 namespace {
@@ -148,11 +149,24 @@ void state(Driver& driver, Arguments& arguments, Node& answer) {
     ReportState(answer);
 }
 
+Bitmap halved(const Bitmap& full) {
+    Bitmap half{full.Width / 2, full.Height / 2};
+    const size_t row = 4 * full.Width;
+    for (int y = 0; y < half.Height; ++y) {
+        for (int byte = 0; byte < 4 * half.Width; ++byte) {
+            const uint8_t* first = &full.Rgba[2 * y * row + byte / 4 * 8 + byte % 4];
+            half.Rgba.push_back((first[0] + first[4] + first[row] + first[row + 4]) / 4);
+        }
+    }
+    return half;
+}
+
 void shot(Driver& driver, Arguments& arguments, Node& answer) {
     const std::string file = arguments.Word("FILE");
+    const bool isHalved = !arguments.IsEmpty() && arguments.OneOf({"half"}) == "half";
     arguments.End();
     const Renderer& renderer = driver.Draw();
-    SavePng(renderer.ReadPixels(), file);
+    SavePng(isHalved ? halved(renderer.ReadPixels()) : renderer.ReadPixels(), file);
     answer.Set("triangles", renderer.Triangles());
 }
 
