@@ -46,7 +46,7 @@ RaceEventManager::RaceEventManager(Ref<SignalBus> signal, Ref<DataRaceEvent> dat
 }
 
 void RaceEventManager::Initialize() {
-    _data->Users.front().Order = _saveManager->Load(DataRaceEvent::KEY_UNCLAIMED_PLACE, kNoPlace);
+    _data->Users.front().Order = _saveManager->LoadWithin(DataRaceEvent::KEY_UNCLAIMED_PLACE, kNoPlace, kNoPlace);
     TakeRoundReward();
 }
 
@@ -103,7 +103,7 @@ Task RaceEventManager::startCountDown(CancelToken token) {
 }
 
 bool RaceEventManager::IsRoundReadyToStart() const {
-    return level() >= _saveManager->Load(DataRaceEvent::KEY_START_NEXT_ROUND_LEVEL, _data->NextRoundAfterLevel);
+    return level() >= _saveManager->LoadWithin(DataRaceEvent::KEY_START_NEXT_ROUND_LEVEL, _data->NextRoundAfterLevel);
 }
 
 int RaceEventManager::GetCompletedLevelCount() const {
