@@ -17,14 +17,21 @@ void BattlePassDayProgress::Construct(Ref<Corvane::SaveManager> saveManager, Ref
 }
 
 void BattlePassDayProgress::Init() {
-    _startDate = _saveManager->Load(START_DATE_KEY, _startDate);
-    if (_startDate == DateTime()) startSeason();
-    if (remaining() < TimeSpan::FromHours(1)) {
-        startSeason();
-        _battlePassManager->SetStepEnded(false);
-    }
+    loadCurrentDate();
+    checkRemaining();
     const TimeSpan left = remaining();
     _remainingText->SetText(fmt::format("{}d {}h", left.Days(), left.Hours()));
+}
+
+void BattlePassDayProgress::loadCurrentDate() {
+    _startDate = _saveManager->Load(START_DATE_KEY, _startDate);
+    if (_startDate == DateTime()) startSeason();
+}
+
+void BattlePassDayProgress::checkRemaining() {
+    if (remaining() >= TimeSpan::FromHours(1)) return;
+    startSeason();
+    _battlePassManager->SetStepEnded(false);
 }
 
 void BattlePassDayProgress::startSeason() {

@@ -24,6 +24,8 @@ public:
 
 private:
     TimeSpan remaining() const { return TOTAL_DAYS - (clocks::Now() - _startDate); }
+    void loadCurrentDate();
+    void checkRemaining();
     void startSeason();
 
     Ref<Label> _remainingText;

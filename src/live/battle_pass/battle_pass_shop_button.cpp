@@ -27,9 +27,8 @@ void BattlePassShopButton::Describe(Fields<BattlePassShopButton>& fields) {
 
 void BattlePassShopButton::Construct(Ref<SignalBus> signalBus, Ref<BattlePassManager> manager) {
     _manager = manager;
-    signalBus->Subscribe<BattlePassKeyAddedSignal>(
-        this, [this](const BattlePassKeyAddedSignal& keys) { UpdateData(keys.animate); });
-    signalBus->Subscribe<BattlePassSetUpdateSignal>(this, [this] { UpdateData(false); });
+    signalBus->Subscribe<BattlePassKeyAddedSignal>(this, &BattlePassShopButton::onKeyAdded);
+    signalBus->Subscribe<BattlePassSetUpdateSignal>(this, &BattlePassShopButton::onKeyUpdated);
     _button->OnClick.Add(this, &BattlePassShopButton::OnClicked);
     UpdateData(false);
 }
@@ -38,6 +37,10 @@ void BattlePassShopButton::UpdateData(bool animate) {
     if (animate) return;
     _countUp.Kill();
     showKeys(_manager->GetBattlePassKeyCount());
+}
+
+void BattlePassShopButton::onKeyAdded(const BattlePassKeyAddedSignal& keys) {
+    UpdateData(keys.animate);
 }
 
 void BattlePassShopButton::showKeys(int count) {

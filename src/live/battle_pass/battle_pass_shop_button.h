@@ -9,6 +9,7 @@ class Button;
 class Image;
 class Label;
 class SignalBus;
+struct BattlePassKeyAddedSignal;
 
 /// The menu's way into the pass, with the keys in hand over the price of the current step.
 class BattlePassShopButton : public Component {
@@ -23,6 +24,8 @@ public:
     void OnKeysArrived();
 
 private:
+    void onKeyAdded(const BattlePassKeyAddedSignal& keys);
+    void onKeyUpdated() { UpdateData(false); }
     void showKeys(int count);
 
     Ref<Button> _button;
