@@ -17,9 +17,9 @@ struct Wildness {
 
 const Wildness kWildnesses[] = {
     {"a wrong type", "seven", 7},
-    {"negative", -7, "0001-01-01T00:00:00"},
     {"the lowest int", std::numeric_limits<int>::min(), "0001-01-01T00:00:00"},
     {"the highest int", std::numeric_limits<int>::max(), "9999-12-31T23:59:59", 1000},
+    {"negative", -7, "0001-01-01T00:00:00"},
     {"the highest float", std::numeric_limits<float>::max(), "9999-12-31T23:59:59"},
 };
 
@@ -40,8 +40,10 @@ Node madeWild(const Node& value, const Wildness& wildness) {
     return wildness.Number;
 }
 
+/// The brief form tries only the first three.
+const int kWildnessCount = Effort(3, std::size(kWildnesses));
 /// The soak is split among this many tests, which can run side by side.
-const int kShares = Effort(1, std::size(kWildnesses));
+const int kShares = Effort(1, kWildnessCount);
 
 class WildSaveTest : public FaultTest, public testing::WithParamInterface<int> {
 protected:
@@ -71,7 +73,7 @@ TEST_P(WildSaveTest, TheGameStartsAndPlaysALevel) {
     std::vector<std::string> keys{""};
     if (IsSoak()) std::ranges::copy(std::views::keys(sound), std::back_inserter(keys));
 
-    for (size_t i = GetParam(); i < std::size(kWildnesses); i += kShares) {
+    for (int i = GetParam(); i < kWildnessCount; i += kShares) {
         for (const std::string& key : keys) PlayFrom(sound, key, kWildnesses[i]);
     }
     Report(fmt::format("{} keys: {}", sound.size(), fmt::join(std::views::keys(sound), " ")));

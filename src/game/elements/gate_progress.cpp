@@ -28,7 +28,7 @@ void GateProgress::OnShooted(float amount, const Ref<Bullet>& bullet) {
 
 void GateProgress::updateRange() {
     const int start = FloatExtension::FloorToInt(Value);
-    if (start + _progressStep > MaxValue) return;
+    if (int64_t{start} + _progressStep > MaxValue) return;
     _rangeStart = start;
     _rangeEnd = start + _progressStep;
 }

@@ -56,7 +56,7 @@ private:
     }
     void write(std::string_view text) { this->_missionText->SetText(fmt::format("{}{}/{}", text, _count, target())); }
 
-    int _count = 0;
+    int64_t _count = 0;
 };
 
 class BindStickmanMission : public CountingMission<StickmanBindSignal> {
