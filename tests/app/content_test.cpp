@@ -96,8 +96,8 @@ TEST_F(ContentTest, NoFileIsLeftOver) {
         EXPECT_TRUE(content::Exists(file)) << file;
         reach(file, reached);
     }
-    // Widgets and stretches are kits to build from.
-    for (const char* folder : {"scenes", "ui/widgets", "layouts/stretches"}) {
+    // The widgets are a kit, kept whole.
+    for (const char* folder : {"scenes", "ui/widgets"}) {
         for (const std::string& file : content::List(folder)) reach(file, reached);
     }
     for (const std::string& file : content::List("layouts")) {
