@@ -17,6 +17,7 @@ void FaultTest::PlayEveryFeature() {
     // A head start, so that one level brings the review, a skin, a league and the end of the battle pass.
     Run(R"(put EndlessLevel 11
            put Level 11
+           put EndLevelDataSetLevel 5
            put CurrencyMoney 600
            put CurrencyLeaderboard 5000
            put CurrencySkipIts 5
@@ -36,11 +37,13 @@ void FaultTest::PlayEveryFeature() {
     Run("tap CalendarButton\nwait 0.2\ntap PlayDay\nuntil Objectives 5\nwait 0.1");
     Bot(Game(), {}).Run();
     Run("menu\ntap CalendarButton\nwait 0.2\ntap CLAIM\nwait 0.6\nmenu");
+    // Before the pass pays out: a runner who reaches the finish sees neither league nor skin progress.
+    Run(fmt::format("play {} straight", Effort(1, 5)));
     Run("tap BattlePassButton\nwait 0.5");
     while (Failure("tap CLAIM").empty()) Run("wait 0.5");
-    Run(fmt::format("play {}", Effort(1, 5)));
     if (IsSoak()) {
-        Run(R"(put DataCapacity [{"Level":6},{"Level":6},{"Level":5}])");
+        Run(R"(put DataCapacity [{"Level":6},{"Level":6},{"Level":5}]
+               put EndLevelDataSetLevel 0)");
         Restart();
         Run("play 1 accept");
     }
