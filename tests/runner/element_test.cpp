@@ -3,6 +3,7 @@
 #include "platform/canvas/label.h"
 #include "runner/elements/gate.h"
 #include "runner/elements/obstacle.h"
+#include "runner/levels/core_sub_level.h"
 #include "runner/runner_test.h"
 
 using namespace quelbo::runner;
@@ -62,7 +63,12 @@ components:
     element->LoadFromLevelSave({});
     EXPECT_EQ(element->MaxValue, 12);
     EXPECT_NEAR(element->Value, 3.5, 1.5);
-    EXPECT_EQ(ClassProperty().Ratio(), 0);
+    ClassProperty health;
+    EXPECT_EQ(health.Ratio(), 0);
+    health.SetValue(5);
+    EXPECT_EQ(health.Ratio(), 0) << "over a default of 0";
+    health.defaultValue = 10;
+    EXPECT_FLOAT_EQ(health.Ratio(), 0.5f);
 
     std::vector<float> places;
     for (int frame = 0; frame < 90; ++frame, Game().Step()) places.push_back(element->Object().Position().x);
@@ -100,6 +106,20 @@ TEST_F(ElementTest, PassingOneGateOfAPairShutsTheOtherAndNoShotBringsItBack) {
     Game().Step(4);
     Shoot(left, 1);
     EXPECT_LT(left->Object().LocalScale().x, 0.8);
+}
+
+TEST_F(ElementTest, ASubLevelStartsByItsCollidersAndStopsAtTheEnd) {
+    const auto states = [this](const char* colliders) {
+        const auto level =
+            Make<CoreSubLevel>(fmt::format("components: {{quelbo::runner::CoreSubLevel: {{}}, {}}}", colliders));
+        std::vector<int> seen;
+        for (int step = 0; step < 4; ++step, level->IncreaseStateIndex())
+            seen.push_back(level->Enable() ? static_cast<int>(level->GetState()) : -1);
+        return seen;
+    };
+    EXPECT_THAT(states("BoxCollider: {}"), testing::ElementsAre(-1, -1, -1, -1));
+    EXPECT_THAT(states("BoxCollider: {}, SphereCollider: {}"), testing::ElementsAre(1, 2, 2, 2));
+    EXPECT_THAT(states("BoxCollider: {}, SphereCollider: {}, CapsuleCollider: {}"), testing::ElementsAre(0, 1, 2, 2));
 }
 
 }  // namespace
