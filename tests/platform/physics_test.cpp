@@ -162,6 +162,28 @@ TEST_F(PhysicsTest, CallbacksMayDestroySpawnAndThrow) {
     EXPECT_THAT(Step(), ElementsAre("Third enters Spawn"));
 }
 
+TEST_F(PhysicsTest, BoundsPastTheFloatRangeMeetNothingAndSpoilNoOtherContact) {
+    const auto wild = Watch(Put("Wild", {}, kTrigger));
+    Watch(Put("Near", {0.5f, 0, 0}, kTrigger));
+    EXPECT_THAT(Step(), ElementsAre("Wild enters Near", "Near enters Wild"));
+    // Among many colliders, moving ones with such bounds once left the others unmet.
+    for (int i = 1; i <= 40; ++i) {
+        Put("Crowd", {3.0f * i, 0, 0}, kTrigger);
+        const auto stray = Put("Stray", {3.0f * i, 0, 0}, kTrigger);
+        stray->SetLocalScale(i % 2 ? Vec3(std::nanf("")) : Vec3(1e38f));
+        Step();
+        stray->SetPosition({3.0f * i, 1.0f * i, 0});
+        Step();
+    }
+
+    for (const Vec3& scale : {Vec3(1e38f), Vec3(std::nanf(""))}) {
+        wild->Object().SetLocalScale(scale);
+        EXPECT_THAT(Step(), ElementsAre("Wild leaves Near", "Near leaves Wild"));
+        wild->Object().SetLocalScale(1);
+        EXPECT_THAT(Step(), ElementsAre("Wild enters Near", "Near enters Wild"));
+    }
+}
+
 TEST_F(PhysicsTest, AFastBulletMeetsThinTargetsNearestFirst) {
     Put("Far", {0, 0, 6}, kSheet);
     Put("Aside", {1.2f, 0, 4}, kSheet);

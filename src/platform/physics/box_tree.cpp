@@ -1,5 +1,6 @@
 #include "platform/physics/box_tree.h"
 
+#include <cmath>
 #include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -15,6 +16,10 @@ btDbvtVolume boxOf(glm::vec3 min, glm::vec3 max) {
     return btDbvtVolume::FromMM({min.x, min.y, min.z}, {max.x, max.y, max.z});
 }
 
+bool isFinite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 }  // namespace
 
 BoxTree::BoxTree() : _tree(std::make_unique<btDbvt>()) {}
@@ -22,6 +27,9 @@ BoxTree::BoxTree() : _tree(std::make_unique<btDbvt>()) {}
 BoxTree::~BoxTree() = default;
 
 void BoxTree::Place(Leaf& leaf, Proxy& proxy, glm::vec3 min, glm::vec3 max) {
+    // Bounds that are not finite (a pose scaled past the float range) would break the tree; such a collider
+    // can meet nothing, so it leaves the tree until its bounds are sound again.
+    if (!isFinite(min) || !isFinite(max)) return Remove(leaf);
     btDbvtVolume box = boxOf(min, max);
     if (leaf) {
         _tree->update(leaf, box, kSlack);
