@@ -105,10 +105,16 @@ TEST_F(AppSettingsTest, FramesRunOnWhileTheServerIsSilent) {
     EXPECT_EQ(Ads().AOS_IS_AdUnitID, "is");
 }
 
-TEST_F(AppSettingsTest, PlainHttpIsOnlyForThisMachine) {
+TEST_F(AppSettingsTest, NoAddressIsAskedAndPlainHttpIsOnlyForThisMachine) {
+    device::Current().Environment.AppSettingsUrl = "";
+    EXPECT_FALSE(GetAppSettings(Platform::Android, "app").IsRunning());
+    EXPECT_THAT(Logged("skipping the download"), ElementsAre(StartsWith("[ZENTRO][INFO] ")));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+
     device::Current().Environment.AppSettingsUrl = "http://ads.example";
     EXPECT_FALSE(GetAppSettings(Platform::Android, "app").IsRunning());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("must be HTTPS")));
+    EXPECT_EQ(Ads().AOS_IS_AdUnitID, "is");
 }
 
 }  // namespace

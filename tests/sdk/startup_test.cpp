@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "host/standins/event_journal.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect.h"
 #include "platform/device.h"
 #include "platform/social.h"
 #include "platform/stores.h"
@@ -187,6 +189,30 @@ TEST_F(SdkStartTest, TheJournalStaysWithinItsSize) {
     for (const char* file : {"events.jsonl", "events.previous.jsonl"})
         EXPECT_LE(std::filesystem::file_size(Folder.Path() / "data" / file), journal::kSizeLimit);
     EXPECT_THAT(Sent("test").back(), StartsWith("699 "));
+}
+
+using SplashTest = SdkTest;
+
+TEST_F(SplashTest, ShowsTheCompanyLogoOnlyWhenTheSettingsHaveOne) {
+    WriteContent("settings/branded.yaml", "{class: Karvel::ZentroSettings, companyLogo: ui/logo_corvane}");
+    Start();
+    for (const bool isBranded : {false, true}) {
+        SCOPED_TRACE(isBranded);
+        const Ref<SceneObject> splash = Build(fmt::format(R"(
+components:
+  Canvas: {{}}
+  Karvel::SplashScreen: {{{}_karvelLogoImage: ./Logo, _crossImage: ./Cross, _companyLogoImage: ./Company}}
+children:
+  - {{name: Logo, rect: {{pos: [-250, 80], size: [320, 300]}}, components: {{Image: {{}}}}}}
+  - {{name: Cross, rect: {{}}, components: {{Image: {{}}}}}}
+  - {{name: Company, rect: {{}}, components: {{Image: {{}}}}}})",
+                                                          isBranded ? "_settings: settings/branded, " : ""));
+        EXPECT_EQ(splash->Find("Cross")->IsActive(), isBranded);
+        EXPECT_EQ(splash->Find("Company")->IsActive(), isBranded);
+        EXPECT_EQ(bool(splash->Find("Company")->GetComponent<Image>()->Picture), isBranded);
+        EXPECT_EQ(splash->Find("Logo")->GetComponent<Rect>()->AnchoredPosition(),
+                  isBranded ? Vec2(-250, 80) : Vec2(0, -150));
+    }
 }
 
 }  // namespace
