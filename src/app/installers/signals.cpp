@@ -49,7 +49,7 @@ void DeclareProjectSignals(SignalBus& signals) {
                     OnCalendarGameReloadedSignal, OnCalendarLevelCompletedSignal>();
     // The run
     signals.Declare<StateEvent, TouchEvent, ContactEvent, DataUpCollectedEvent, EvolveEvent, EventTimelineDispatch,
-                    CapacityEvent, MergeEvent, RopesStateEvent, ReviveEvent, PlayerStateEvent>();
+                    CapacityEvent, MergeEvent, RopesStateEvent, KnotEvent, ReviveEvent, PlayerStateEvent>();
     // Currencies
     signals.Declare<OnCurrencyChangedSignal, OnMoneyTextUpdateSignal, SkipItsChangedSignal, OnMoneyResourceChanged>();
     // Offers and boosts

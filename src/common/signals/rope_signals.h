@@ -20,7 +20,7 @@ struct CapacityEvent {
 /// A stack has finished a run of merges.
 struct MergeEvent {};
 
-/// No installer declares it, so it cannot be fired.
+/// Declared on the bus, but nothing fires it.
 struct KnotEvent {};
 
 }  // namespace game

@@ -61,6 +61,8 @@ public:
 
     void SetPetEnable(bool isEnabled);
     void testTooglePet();
+    /// The range and fire-rate upgrades reach the runner through its stats.
+    void onUpgradeFireRange() {}
 
     ClassSkateInfo SkateInfo;
 

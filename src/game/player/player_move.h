@@ -29,6 +29,7 @@ public:
     void OnPlayerInputHold();
     /// Letting go changes nothing: the runner keeps its course.
     void OnPlayerInputUp() {}
+    void Init() {}
     /// Forgets the last run: its steering, its knock-back and its speed.
     void OnReset();
 
