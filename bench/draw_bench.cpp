@@ -33,7 +33,8 @@ void DrawGame(benchmark::State& state, std::vector<std::string> script) {
 /// Whole frames, while the list behind a menu button scrolls up and down.
 void DrawScrollingList(benchmark::State& state, const char* tap) {
     constexpr int kFramesEachWay = 60;
-    StagedGame game({"menu", tap, "wait 1"});
+    // The pass opens from the second level on.
+    StagedGame game({"put EndlessLevel 2", "menu", tap, "wait 1"});
     const Ref<ScrollView> list = FindComponent<ScrollView>();
     DrawMeter meter;
     int frame = 0;

@@ -185,6 +185,13 @@ TEST_F(BattlePass, ASavedStepBeyondTheLadderBecomesItsLastAndIsScrolledTo) {
     EXPECT_TRUE(Resolve<BattlePassManager>()->IsStepEnded());
 }
 
+TEST_F(BattlePass, TheMenuButtonWritesAHugeKeyCountShort) {
+    OpenMenuWith(999'999'999, {{"Money", "Money"}});
+    EXPECT_THAT(Labels(), Contains("1,000M/10"));
+    OpenPass();
+    EXPECT_THAT(Labels(), Contains("999999999/10"));
+}
+
 TEST_F(BattlePass, TheStoreReviewTakesThePlaceOfTheKeyFlightOnceAndOnlyOnline) {
     WriteContent("settings/game_settings.yaml", "RateUsData: {LevelToAppear: 2}");
     OpenMenuWith(1, {{"Money", "Money"}});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/signals/reward_signals.h"
+#include "common/utilities/game_utilities.h"
 #include "framework/sound/game_sounds.h"
 #include "live/battle_pass/battle_pass_manager.h"
 #include "live/battle_pass/battle_pass_popup.h"
@@ -14,6 +15,12 @@
 namespace {
 
 constexpr float kCountUpSeconds = 1;
+/// From here on the count is written short, as "123K", to fit the button.
+constexpr int kShortCountFrom = 100'000;
+
+std::string countText(int count) {
+    return count < kShortCountFrom ? std::to_string(count) : Corvane::GameUtilities::ChangeMoneyFormat(count);
+}
 
 }  // namespace
 
@@ -46,7 +53,7 @@ void BattlePassShopButton::onKeyAdded(const BattlePassKeyAddedSignal& keys) {
 void BattlePassShopButton::showKeys(int count) {
     const int required = _manager->GetCurrentStep().RequiredKey;
     _shownKeys = count;
-    _valueTMPText->SetText(fmt::format("{}/{}", count, required));
+    _valueTMPText->SetText(fmt::format("{}/{}", countText(count), required));
     CheckSliderValue(count, required);
 }
 
