@@ -10,6 +10,7 @@
 #include "platform/virtual_camera.h"
 #include "runner/camera/camera_manager.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
 #include "template_runner/player/player_base.h"
 
 using namespace testing;
@@ -140,6 +141,32 @@ TEST_F(DeveloperToolsTest, PanelClosesWhileTimeStandsAndQuitsAfterAWipe) {
     EXPECT_FALSE(application::IsQuitting());
     Run("wait 1.1");
     EXPECT_TRUE(application::IsQuitting());
+}
+
+TEST_F(DeveloperToolsTest, SendLogUploadsWhatWasLoggedSinceTheStart) {
+    std::mutex lock;
+    std::vector<std::string> bodies;
+    LoopbackServer server;
+    server.Post("/hook/TOKEN", [&](const httplib::Request& request, httplib::Response&) {
+        const std::lock_guard held(lock);
+        bodies.push_back(request.body);
+    });
+    server.Start();
+    Options.Environment.LogsWebhook = server.Url("/hook/TOKEN");
+    const auto arrived = [&] {
+        const std::lock_guard held(lock);
+        return !bodies.empty();
+    };
+
+    Run("menu\ntap OpenDebugOptions\ntap SendLogsToSlack");
+    // The upload takes real time, which the driver's clock does not.
+    for (int tries = 0; tries < 500 && !arrived(); ++tries) {
+        Run("wait 0.02");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(arrived());
+    const std::lock_guard held(lock);
+    EXPECT_THAT(ParseJson(bodies[0]).At("text").AsText(), HasSubstr("\n:iconinfo: The developer tools are on\n"));
 }
 
 TEST_F(DeveloperToolsTest, KeysGrantBoostsRopesAndPassKeys) {

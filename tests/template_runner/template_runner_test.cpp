@@ -107,11 +107,18 @@ TEST_F(TemplateRunner, APoolThatMayNotGrowRunsDryAndRefills) {
     EXPECT_EQ(pool.Object().ChildCount(), size);
 }
 
-TEST_F(TemplateRunner, OnlyOneGateOfARowCounts) {
+TEST_F(TemplateRunner, OnlyOneGateOfARowCountsAndOnlyForTheRun) {
     StartBefore("GateRow", 1);
-    Run("wait 0.5");
     const auto stats = Resolve<UpgradeDataChecker>();
-    EXPECT_NE(stats->ShooterObjectFireSpeed() > 0, stats->ShooterObjectPower() > 0);
+    const float bareSpeed = stats->ShooterObjectFireSpeed(), barePower = stats->ShooterObjectPower();
+    Run("wait 0.5");
+    EXPECT_NE(stats->ShooterObjectFireSpeed() > bareSpeed, stats->ShooterObjectPower() > barePower);
+
+    Player().ChangeState(PlayerStates::End);
+    Run("until NextButton");
+    EXPECT_EQ(stats->ShooterObjectFireSpeed(), bareSpeed);
+    EXPECT_EQ(stats->ShooterObjectPower(), barePower);
+    EXPECT_EQ(Player().PlayerShooter()->Damage(), barePower + 1) << "the shooter heard the reset";
 }
 
 TEST_F(TemplateRunner, AnObstacleKnocksBackAndASecondHitInTheAirStillLands) {
