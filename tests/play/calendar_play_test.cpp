@@ -2,7 +2,9 @@
 
 #include "driver/bot.h"
 #include "framework/upgrades/upgrade_data_checker.h"
+#include "game/character/player_char.h"
 #include "game/data/data_shooter.h"
+#include "game/player/player.h"
 #include "game/shooting/bullet.h"
 #include "live/calendar/calendar_level_end.h"
 #include "live/calendar/mission_texts_popup.h"
@@ -42,10 +44,12 @@ protected:
     std::string RegularLevel() {
         const Node state = Run("state");
         const auto shooter = Resolve<game::DataShooter>();
-        std::string text =
-            fmt::format("rate {} {} range {} elements {} bullets {} ", shooter->GetFireRate(),
-                        Resolve<UpgradeDataChecker>()->ShooterObjectFireSpeed(), shooter->GetRange(),
-                        FindComponents<quelbo::runner::LevelElement>().size(), FindComponents<game::Bullet>().size());
+        std::string text = fmt::format(
+            "rate {} {} range {} elements {} bullets {} skate {} height {} missions {} ", shooter->GetFireRate(),
+            Resolve<UpgradeDataChecker>()->ShooterObjectFireSpeed(), shooter->GetRange(),
+            FindComponents<quelbo::runner::LevelElement>().size(), FindComponents<game::Bullet>().size(),
+            FindComponent<game::Player>()->SkateInfo.Skate->IsActiveInHierarchy(),
+            Resolve<game::PlayerChar>()->Object().Position().y, Resolve<MissionTextsPopup>()->IsShown());
         for (const char* key : {"state", "level", "endless", "ropes", "runner"}) text += ToJson(state.At(key));
         return text;
     }
