@@ -8,6 +8,7 @@
 #include "game/shooting/bullet.h"
 #include "live/calendar/calendar_level_end.h"
 #include "live/calendar/mission_texts_popup.h"
+#include "runner/camera/volume_box.h"
 #include "support/game_test.h"
 
 using testing::Contains;
@@ -61,6 +62,7 @@ TEST_F(CalendarPlayTest, APlayerWinsLosesReplaysCatchesUpClaimsAndReturns) {
 
     Run("tap CalendarButton\nwait 0.2\ntap PlayDay");
     SteerToTheEnd();
+    EXPECT_TRUE(FindComponent<quelbo::runner::VolumeBox>()->PlayParticle.isStarted) << "the line cheers the runner";
     EXPECT_THAT(Labels(), Contains("March 10"));
     EXPECT_THAT(Labels(), Not(Contains("Level 11")));
     EXPECT_EQ(SavedDay(10), kCompleted);
