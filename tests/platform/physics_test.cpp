@@ -2,6 +2,8 @@
 
 #include "platform/clocks.h"
 #include "platform/layers.h"
+#include "platform/physics/box_tree.h"
+#include "platform/physics/proxy.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
@@ -162,26 +164,46 @@ TEST_F(PhysicsTest, CallbacksMayDestroySpawnAndThrow) {
     EXPECT_THAT(Step(), ElementsAre("Third enters Spawn"));
 }
 
-TEST_F(PhysicsTest, BoundsPastTheFloatRangeMeetNothingAndSpoilNoOtherContact) {
+TEST_F(PhysicsTest, FarFlungBoundsMeetNothingAndSpoilNoOtherContact) {
     const auto wild = Watch(Put("Wild", {}, kTrigger));
     Watch(Put("Near", {0.5f, 0, 0}, kTrigger));
     EXPECT_THAT(Step(), ElementsAre("Wild enters Near", "Near enters Wild"));
-    // Among many colliders, moving ones with such bounds once left the others unmet.
+    // Not finite, or so far out that their sums are not: among many colliders, such bounds once left the others
+    // unmet, or sent the tree's balancing into endless recursion.
+    const struct {
+        Vec3 At, Scale;
+    } strays[] = {{{}, Vec3(std::nanf(""))}, {{}, Vec3(1e38f)}, {{0, 2e38f, 0}, Vec3(1e38f)}};
     for (int i = 1; i <= 40; ++i) {
         Put("Crowd", {3.0f * i, 0, 0}, kTrigger);
-        const auto stray = Put("Stray", {3.0f * i, 0, 0}, kTrigger);
-        stray->SetLocalScale(i % 2 ? Vec3(std::nanf("")) : Vec3(1e38f));
+        const auto& [at, scale] = strays[i % std::size(strays)];
+        const auto stray = Put("Stray", at, kTrigger);
+        stray->SetLocalScale(scale);
         Step();
-        stray->SetPosition({3.0f * i, 1.0f * i, 0});
+        stray->Move({3.0f * i, 1, 0});
         Step();
     }
 
-    for (const Vec3& scale : {Vec3(1e38f), Vec3(std::nanf(""))}) {
+    for (const auto& [at, scale] : strays) {
+        wild->Object().SetPosition(at);
         wild->Object().SetLocalScale(scale);
         EXPECT_THAT(Step(), ElementsAre("Wild leaves Near", "Near leaves Wild"));
+        wild->Object().SetPosition({});
         wild->Object().SetLocalScale(1);
         EXPECT_THAT(Step(), ElementsAre("Wild enters Near", "Near enters Wild"));
     }
+}
+
+TEST(BoxTreeTest, BoundsWhoseSumsOverflowNeitherHangTheBalancingNorHideTheOthers) {
+    physics::BoxTree tree;
+    std::vector<physics::Proxy> proxies(9);
+    std::vector<physics::BoxTree::Leaf> leaves(proxies.size(), nullptr);
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        const float x = static_cast<float>(i);
+        // Finite, but their centres are not: the first six lie between 1.5e38 and 2.5e38.
+        const float y = i < 6 ? 1.5e38f : 0;
+        tree.Place(leaves[i], proxies[i], {x, y, 0}, {x + 1, i < 6 ? 2.5e38f : 1, 1});
+    }
+    EXPECT_THAT(tree.Near({6, 0, 0}, {9, 1, 1}), testing::UnorderedElementsAre(&proxies[6], &proxies[7], &proxies[8]));
 }
 
 TEST_F(PhysicsTest, AFastBulletMeetsThinTargetsNearestFirst) {

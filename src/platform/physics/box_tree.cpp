@@ -1,6 +1,5 @@
 #include "platform/physics/box_tree.h"
 
-#include <cmath>
 #include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -11,13 +10,17 @@ namespace {
 /// A moving leaf is this much too large, so that most steps leave the tree as it is.
 constexpr float kSlack = 0.25f;
 constexpr int kSmallBranch = 4;
+/// Bounds beyond this are not placed. Far past any level, and small enough that the tree's sums and volumes of
+/// such bounds stay finite: with bounds that are not, its balancing recursed without end.
+constexpr float kFarthest = 1e12f;
 
 btDbvtVolume boxOf(glm::vec3 min, glm::vec3 max) {
     return btDbvtVolume::FromMM({min.x, min.y, min.z}, {max.x, max.y, max.z});
 }
 
-bool isFinite(glm::vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+bool isWithinReach(glm::vec3 v) {
+    // Written so that NaN is out of reach too.
+    return glm::abs(v.x) <= kFarthest && glm::abs(v.y) <= kFarthest && glm::abs(v.z) <= kFarthest;
 }
 
 }  // namespace
@@ -27,9 +30,8 @@ BoxTree::BoxTree() : _tree(std::make_unique<btDbvt>()) {}
 BoxTree::~BoxTree() = default;
 
 void BoxTree::Place(Leaf& leaf, Proxy& proxy, glm::vec3 min, glm::vec3 max) {
-    // Bounds that are not finite (a pose scaled past the float range) would break the tree; such a collider
-    // can meet nothing, so it leaves the tree until its bounds are sound again.
-    if (!isFinite(min) || !isFinite(max)) return Remove(leaf);
+    // Such a collider (its pose scaled or moved absurdly far) meets nothing until its bounds are sound again.
+    if (!isWithinReach(min) || !isWithinReach(max)) return Remove(leaf);
     btDbvtVolume box = boxOf(min, max);
     if (leaf) {
         _tree->update(leaf, box, kSlack);
@@ -50,8 +52,9 @@ const std::vector<Proxy*>& BoxTree::Near(glm::vec3 min, glm::vec3 max) {
         _leavesWhenBalanced = _tree->m_leaves;
     }
 
-    const btDbvtVolume box = boxOf(min, max);
     _found.clear();
+    if (!isWithinReach(min) || !isWithinReach(max)) return _found;
+    const btDbvtVolume box = boxOf(min, max);
     if (_tree->m_root) _unvisited.push_back(_tree->m_root);
     while (!_unvisited.empty()) {
         const btDbvtNode* node = _unvisited.back();

@@ -23,7 +23,7 @@ public:
     /// Makes the leaf when it is empty.
     void Place(Leaf& leaf, Proxy& proxy, glm::vec3 min, glm::vec3 max);
     void Remove(Leaf& leaf);
-    /// May hold some that only come close. Good until the next call.
+    /// May hold some that only come close; none for a box that cannot be placed. Good until the next call.
     const std::vector<Proxy*>& Near(glm::vec3 min, glm::vec3 max);
 
 private:
