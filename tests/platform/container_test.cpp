@@ -39,10 +39,34 @@ struct Clerk : Person {
         calls.push_back(self.Get() == this ? "clerk injected" : "?");
     }
     void OnCreate() override { calls.push_back("clerk created"); }
+    void OnEnable() override { calls.push_back("clerk enabled"); }
+    void OnFirstFrame() override { calls.push_back("clerk first"); }
+};
+
+struct Lamp : Service {
+    void Initialize() override { calls.push_back("lamp started"); }
+};
+
+struct Well : Service {
+    Well() { calls.push_back("well built"); }
+    void Initialize() override { calls.push_back("well started"); }
+};
+
+struct Pail : Tracked {
+    void Construct(Ref<Well> well) { Source = well; }
+    Ref<Well> Source;
 };
 
 struct Beggar : Component {
     void Construct(Ref<Unbound>) {}
+};
+
+struct StreetInstaller : Installer {
+    void InstallBindings(Container& container) override {
+        container.BindLazy<Well>();
+        container.BindService<Lamp>();
+        container.BindFactory<Pail>();
+    }
 };
 
 struct TownInstaller : Installer {
@@ -57,10 +81,11 @@ class ContainerTest : public EngineTest {
 protected:
     ContainerTest() {
         calls.clear();
-        Register<TownInstaller, Clerk>();
+        Register<TownInstaller, StreetInstaller, Clerk>();
         WriteContent("scenes/project.yaml", "components: {container_test::TownInstaller: {}}");
         WriteContent("scenes/town.yaml", R"(
 injected: true
+components: {container_test::StreetInstaller: {}}
 children: [{bind: container_test::Person, components: {container_test::Clerk: {}}}])");
         App->Start("town");
     }
@@ -69,9 +94,21 @@ children: [{bind: container_test::Person, components: {container_test::Clerk: {}
 
 TEST_F(ContainerTest, ScopesAreBuiltStartedAndEndedInOrder) {
     EXPECT_EQ(scenes::Scope().Resolve<Bank>()->Customer, scenes::Scope().Resolve<Shop>());
-    App.reset();
+    RunFrames();
     EXPECT_THAT(calls, ElementsAre("bank built", "shop built", "shop started", "bank started", "person injected",
-                                   "clerk injected", "clerk created", "shop ended", "bank ended"));
+                                   "clerk injected", "clerk created", "clerk enabled", "lamp started", "clerk first"));
+    calls.clear();
+
+    // A lazy service is built, injected and started when first asked for; a factory's objects are injected.
+    const Ref<Factory<Pail>> pails = scenes::Scope().Resolve<Factory<Pail>>();
+    const std::unique_ptr<Pail> pail = pails->Create();
+    EXPECT_TRUE(pail->Source);
+    EXPECT_EQ(pails->Create()->Source, pail->Source);
+    EXPECT_THAT(calls, ElementsAre("well built", "well started"));
+    calls.clear();
+
+    App.reset();
+    EXPECT_THAT(calls, ElementsAre("shop ended", "bank ended"));
 }
 
 TEST_F(ContainerTest, AMissingBindingNamesWhoAskedForWhat) {
