@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "platform/toast.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -26,22 +27,24 @@ void expectTextsToFit() {
     }
 }
 
-/// Each target is large, wholly on screen and clear of every other.
+/// Each target is large, wholly on screen, and clear of every other but a backdrop that holds it whole.
 void expectTargetsToBeLargeAndApart() {
     const auto tappables = canvas::Tappables();
     EXPECT_FALSE(tappables.empty());
+    const auto holds = [](const Area& outer, const Area& inner) {
+        return outer.Intersection(inner).Size() == inner.Size();
+    };
     const Area onScreen{{-1, -1}, screen::Size() + 1.0f};
     for (const Ref<SceneObject>& object : tappables) {
         const Vec2 size = object->GetComponent<Rect>()->Size();
         EXPECT_GE(std::min(size.x, size.y), kSmallestTarget) << object->Name();
         const Area area = canvas::ScreenArea(*object);
-        EXPECT_EQ(area.Intersection(onScreen).Size(), area.Size()) << object->Name() << " leaves the screen";
+        EXPECT_TRUE(holds(onScreen, area)) << object->Name() << " leaves the screen";
         for (const Ref<SceneObject>& other : tappables) {
-            const Area shared = area.Intersection(canvas::ScreenArea(*other));
-            if (other != object && !shared.IsEmpty()) {
-                EXPECT_LE(std::min(shared.Size().x, shared.Size().y), 1)
-                    << object->Name() << " overlaps " << other->Name();
-            }
+            const Area otherArea = canvas::ScreenArea(*other);
+            const Area shared = area.Intersection(otherArea);
+            if (other == object || shared.IsEmpty() || holds(area, otherArea) || holds(otherArea, area)) continue;
+            EXPECT_LE(std::min(shared.Size().x, shared.Size().y), 1) << object->Name() << " overlaps " << other->Name();
         }
     }
 }
@@ -57,6 +60,11 @@ protected:
 };
 
 // From the tallest phone to the squarest tablet that the screens hold.
+const auto kScreens = testing::Values(glm::ivec2(800, 1733), glm::ivec2(800, 1422), glm::ivec2(800, 1067));
+std::string nameOf(const testing::TestParamInfo<glm::ivec2>& size) {
+    return fmt::format("{}x{}", size.param.x, size.param.y);
+}
+
 class WidgetsAtSizeTest : public WidgetsTest, public testing::WithParamInterface<glm::ivec2> {};
 
 TEST_P(WidgetsAtSizeTest, TheGalleryIsReadableAndTappable) {
@@ -74,6 +82,15 @@ TEST_P(WidgetsAtSizeTest, TheGalleryIsReadableAndTappable) {
     EXPECT_EQ(canvas::Tappables().size(), 3u) << "a popup covers all but its own buttons";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WidgetsAtSizeTest,
-                         testing::Values(glm::ivec2(800, 1733), glm::ivec2(800, 1422), glm::ivec2(800, 1067)),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetsAtSizeTest, kScreens, nameOf);
+
+class StartScreenAtSizeTest : public GameTest, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(StartScreenAtSizeTest, IsReadableAndTappable) {
+    Options.Size = GetParam();
+    Run("menu");
+    expectTextsToFit();
+    expectTargetsToBeLargeAndApart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartScreenAtSizeTest, kScreens, nameOf);
