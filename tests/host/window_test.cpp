@@ -88,6 +88,29 @@ TEST_F(WindowTest, ClicksReachTheirButtonsAlsoWhenTheWindowIsLetterboxed) {
     EXPECT_TRUE(fs::is_directory(Folder.Path() / "whirlcord"));
 }
 
+TEST_F(WindowTest, LosingFocusReleasesThePointerWithoutAClick) {
+    StartDisplay();
+    Process game = StartCorners();
+    ASSERT_TRUE(ClickUntilLogged(game, 280, 580, "bottom_right.gif")) << game.Errors();
+    const auto plays = [&](const std::string& clip) {
+        const std::string errors = game.Errors();
+        int count = 0;
+        for (size_t at = errors.find(clip); at != errors.npos; at = errors.find(clip, at + 1)) ++count;
+        return count;
+    };
+    const int bottomRightPlays = plays("bottom_right.gif");
+
+    ASSERT_TRUE(WithWindow({"mousemove", "--window", "%1", "20", "20", "mousedown", "1", "sleep", "0.3"}));
+    // Focus goes to the root window.
+    ASSERT_EQ(Start("xdotool", {"windowfocus", "--sync", "0"}).Wait(), 0);
+    ASSERT_TRUE(
+        WithWindow({"sleep", "0.5", "mouseup", "1", "mousemove", "--window", "%1", "280", "580", "click", "1"}));
+    // Events come in order: once the later click has played, the release before it is handled too.
+    ASSERT_TRUE(Eventually([&] { return plays("bottom_right.gif") > bottomRightPlays || !game.IsRunning(); }));
+    EXPECT_EQ(plays("top_left.gif"), 0) << game.Errors();
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
+}
+
 TEST_F(WindowTest, ALevelIsPlayedByMouseToItsEnd) {
     StartDisplay();
     Process game = StartGame({"--size", "300x650"});
