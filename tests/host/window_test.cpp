@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
 
 #include "support/virtual_display.h"
 
@@ -108,6 +113,31 @@ TEST_F(WindowTest, LosingFocusReleasesThePointerWithoutAClick) {
     // Events come in order: once the later click has played, the release before it is handled too.
     ASSERT_TRUE(Eventually([&] { return plays("bottom_right.gif") > bottomRightPlays || !game.IsRunning(); }));
     EXPECT_EQ(plays("top_left.gif"), 0) << game.Errors();
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
+}
+
+/// Of the user and the system together, in clock ticks.
+long processorTicks(int process) {
+    std::ifstream file(fmt::format("/proc/{}/stat", process));
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+    // After the name come the state and ten more fields before the user's and the system's time.
+    return std::stol(field.at(11)) + std::stol(field.at(12));
+}
+
+TEST_F(WindowTest, AHiddenWindowUsesNoProcessorUntilItShowsAgain) {
+    StartDisplay();
+    Process game = StartCorners();
+    ASSERT_TRUE(ClickUntilLogged(game, 20, 20, "top_left.gif")) << game.Errors();
+
+    ASSERT_TRUE(WithWindow({"windowunmap", "--sync", "%1", "sleep", "0.5"}));
+    const long hidden = processorTicks(game.Id());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(processorTicks(game.Id()), hidden);
+
+    ASSERT_EQ(Start("xdotool", {"search", "--name", "^Whirlcord$", "windowmap", "--sync", "%1"}).Wait(), 0);
+    EXPECT_TRUE(ClickUntilLogged(game, 280, 580, "bottom_right.gif")) << game.Errors();
     EXPECT_EQ(game.Stop(), 0) << game.Errors();
 }
 
