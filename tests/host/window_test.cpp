@@ -159,7 +159,8 @@ TEST_F(WindowTest, ALevelIsPlayedByMouseToItsEnd) {
 
     EXPECT_EQ(game.Stop(), 0) << game.Errors();
     EXPECT_TRUE(hasReported(R"("kind":"Completed")"));
-    EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
+    // Without a loudspeaker the game plays on silently and says so once.
+    EXPECT_EQ(game.Errors(), "warning: There is no audio device, so the game runs without sound.\n");
 }
 
 TEST_F(WindowTest, AVeryTallWindowIsLetterboxedToo) {
