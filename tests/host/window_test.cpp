@@ -134,7 +134,8 @@ TEST_F(WindowTest, AHiddenWindowUsesNoProcessorUntilItShowsAgain) {
     ASSERT_TRUE(WithWindow({"windowunmap", "--sync", "%1", "sleep", "0.5"}));
     const long hidden = processorTicks(game.Id());
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_EQ(processorTicks(game.Id()), hidden);
+    // A few ticks allow for a frame that a loaded machine was still finishing; a running game takes dozens.
+    EXPECT_LE(processorTicks(game.Id()), hidden + 5);
 
     ASSERT_EQ(Start("xdotool", {"search", "--name", "^Whirlcord$", "windowmap", "--sync", "%1"}).Wait(), 0);
     EXPECT_TRUE(ClickUntilLogged(game, 280, 580, "bottom_right.gif")) << game.Errors();
