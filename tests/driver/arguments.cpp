@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -80,6 +81,12 @@ double Arguments::Seconds() {
     const double seconds = Number("SECONDS");
     if (seconds < 0) failExpecting("SECONDS", fmt::to_string(seconds));
     return seconds;
+}
+
+int Arguments::Count(std::string_view what) {
+    const double count = Number(what);
+    if (count < 0 || count != std::floor(count)) failExpecting(what, fmt::to_string(count));
+    return static_cast<int>(count);
 }
 
 std::string Arguments::Rest(std::string_view what) {

@@ -18,6 +18,8 @@ public:
     double Number(std::string_view what);
     /// Not negative.
     double Seconds();
+    /// A whole number from 0 up.
+    int Count(std::string_view what);
     /// All that is left, as written.
     std::string Rest(std::string_view what);
     /// Refuses anything further. A command calls it before it acts.

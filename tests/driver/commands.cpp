@@ -45,7 +45,7 @@ void menu(Driver& driver, Arguments& arguments, Node&) {
 }
 
 void play(Driver& driver, Arguments& arguments, Node& answer) {
-    const double count = arguments.Number("N");
+    const int count = arguments.Count("N");
     BotHabits habits;
     while (!arguments.IsEmpty()) {
         if (arguments.OneOf({"accept", "straight"}) == "accept") {

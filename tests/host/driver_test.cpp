@@ -148,8 +148,9 @@ TEST_F(DriverTest, TheSeedAndTheScriptFixTheHash) {
 }
 
 TEST_F(DriverTest, AMalformedLineFailsBeforeItActs) {
-    for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap \"Open", "key f99",
-                             "key \"\"", "put Money", "put Money {", "online maybe", "drag 10"}) {
+    for (const char* line :
+         {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap \"Open", "key f99", "key \"\"",
+          "put Money", "put Money {", "online maybe", "drag 10", "play 1.5", "play -1", "play 1 fast"}) {
         EXPECT_NE(Failure(line), "") << line;
     }
     EXPECT_EQ(clocks::FrameCount(), 0);

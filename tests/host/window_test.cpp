@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
 
 #include "support/virtual_display.h"
 
@@ -88,6 +93,55 @@ TEST_F(WindowTest, ClicksReachTheirButtonsAlsoWhenTheWindowIsLetterboxed) {
     EXPECT_TRUE(fs::is_directory(Folder.Path() / "whirlcord"));
 }
 
+TEST_F(WindowTest, LosingFocusReleasesThePointerWithoutAClick) {
+    StartDisplay();
+    Process game = StartCorners();
+    ASSERT_TRUE(ClickUntilLogged(game, 280, 580, "bottom_right.gif")) << game.Errors();
+    const auto plays = [&](const std::string& clip) {
+        const std::string errors = game.Errors();
+        int count = 0;
+        for (size_t at = errors.find(clip); at != errors.npos; at = errors.find(clip, at + 1)) ++count;
+        return count;
+    };
+    const int bottomRightPlays = plays("bottom_right.gif");
+
+    ASSERT_TRUE(WithWindow({"mousemove", "--window", "%1", "20", "20", "mousedown", "1", "sleep", "0.3"}));
+    // Focus goes to the root window.
+    ASSERT_EQ(Start("xdotool", {"windowfocus", "--sync", "0"}).Wait(), 0);
+    ASSERT_TRUE(
+        WithWindow({"sleep", "0.5", "mouseup", "1", "mousemove", "--window", "%1", "280", "580", "click", "1"}));
+    // Events come in order: once the later click has played, the release before it is handled too.
+    ASSERT_TRUE(Eventually([&] { return plays("bottom_right.gif") > bottomRightPlays || !game.IsRunning(); }));
+    EXPECT_EQ(plays("top_left.gif"), 0) << game.Errors();
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
+}
+
+/// Of the user and the system together, in clock ticks.
+long processorTicks(int process) {
+    std::ifstream file(fmt::format("/proc/{}/stat", process));
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+    // After the name come the state and ten more fields before the user's and the system's time.
+    return std::stol(field.at(11)) + std::stol(field.at(12));
+}
+
+TEST_F(WindowTest, AHiddenWindowUsesNoProcessorUntilItShowsAgain) {
+    StartDisplay();
+    Process game = StartCorners();
+    ASSERT_TRUE(ClickUntilLogged(game, 20, 20, "top_left.gif")) << game.Errors();
+
+    ASSERT_TRUE(WithWindow({"windowunmap", "--sync", "%1", "sleep", "0.5"}));
+    const long hidden = processorTicks(game.Id());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // A few ticks allow for a frame that a loaded machine was still finishing; a running game takes dozens.
+    EXPECT_LE(processorTicks(game.Id()), hidden + 5);
+
+    ASSERT_EQ(Start("xdotool", {"search", "--name", "^Whirlcord$", "windowmap", "--sync", "%1"}).Wait(), 0);
+    EXPECT_TRUE(ClickUntilLogged(game, 280, 580, "bottom_right.gif")) << game.Errors();
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
+}
+
 TEST_F(WindowTest, ALevelIsPlayedByMouseToItsEnd) {
     StartDisplay();
     Process game = StartGame({"--size", "300x650"});
@@ -106,7 +160,8 @@ TEST_F(WindowTest, ALevelIsPlayedByMouseToItsEnd) {
 
     EXPECT_EQ(game.Stop(), 0) << game.Errors();
     EXPECT_TRUE(hasReported(R"("kind":"Completed")"));
-    EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
+    // Without a loudspeaker the game plays on silently and says so once.
+    EXPECT_EQ(game.Errors(), "warning: There is no audio device, so the game runs without sound.\n");
 }
 
 TEST_F(WindowTest, AVeryTallWindowIsLetterboxedToo) {
