@@ -171,6 +171,18 @@ TEST_F(DeveloperToolsTest, PanelClosesWhileTimeStandsAndQuitsAfterAWipe) {
     EXPECT_TRUE(application::IsQuitting());
 }
 
+TEST_F(DeveloperToolsTest, MenuClosesToolsLeftOpenAndPlayGoesOn) {
+    for (const std::string tool : {"OpenDebugOptions", "OpenDevelopmentPanel"}) {
+        Run("menu\ntap " + tool);
+        EXPECT_THAT(Buttons(), Not(Contains("StartPanel"))) << tool;
+        Run("menu");
+        EXPECT_THAT(Buttons(), AllOf(Contains("StartPanel"), Contains(tool)));
+    }
+    Run("tap OpenDebugOptions");
+    EXPECT_THAT(Run("play 1").At("levels").AsList(), SizeIs(1));
+    EXPECT_EQ(State("endless").AsInt(), 2);
+}
+
 TEST_F(DeveloperToolsTest, SendLogUploadsWhatWasLoggedSinceTheStart) {
     std::mutex lock;
     std::vector<std::string> bodies;
