@@ -37,7 +37,8 @@ void setGameSpeed(float timeScale) {
 }  // namespace
 
 void DebugOptions::LoadLevel() const {
-    if (Level < 1 || !services().LevelManager) return toast::Show("There is no such level.");
+    // The template runner's scene is its own one level, with no other to load.
+    if (!services().LevelManager) return toast::Show("There is no such level.");
     const bool exists = services().LevelManager->LoadLevel(Level);
     toast::Show(exists ? "Level loaded." : "There is no such level, random level loaded.");
 }

@@ -1,4 +1,5 @@
 #include "common/signals/reward_signals.h"
+#include "devtools/debug_options.h"
 #include "devtools/debugger.h"
 #include "devtools/manager_listeners.h"
 #include "framework/levels/level_manager.h"
@@ -25,6 +26,7 @@ protected:
     }
 
     Node State(const char* member) { return Run("state").At(member); }
+    auto Levels() { return Resolve<Corvane::LevelManager>(); }
 
     void Type(const std::string& field, const std::string& text) {
         Run("tap " + field);
@@ -69,16 +71,11 @@ TEST_F(DeveloperToolsTest, WithoutDevThereAreNoButtonsAndKeysDoNothing) {
 
 TEST_F(DeveloperToolsTest, OptionsLoadLevelsAndChangeMoney) {
     Run("menu\ntap OpenDebugOptions");
-    Act("LoadLevel", "There is no such level.");
     Type("LevelField", "3");
     Act("LoadLevel", "Level loaded.");
     EXPECT_EQ(State("level").AsInt(), 3);
+    EXPECT_EQ(Levels()->GetActiveLevelObject()->Name(), "Level_3");
     Act("RestartLevel", "Level restarted.");
-
-    Resolve<Corvane::LevelManager>()->GetLevelContainer()->Levels.resize(5);
-    Type("LevelField", "99");
-    Act("LoadLevel", "There is no such level, random level loaded.");
-    EXPECT_EQ(State("endless").AsInt(), 50) << "the field's range ends there";
 
     const float money = State("money").AsFloat();
     Run("tap MoneyPlus\ntap MoneyPlus");
@@ -86,6 +83,37 @@ TEST_F(DeveloperToolsTest, OptionsLoadLevelsAndChangeMoney) {
     Run("tap MoneyMinus");
     Act("RemoveMoney", "Money removed.");
     EXPECT_EQ(State("money").AsFloat(), money + 1000);
+}
+
+TEST_F(DeveloperToolsTest, LoadWithoutSuchALevelLoadsARandomOne) {
+    Run("menu\ntap OpenDebugOptions");
+    Levels()->GetLevelContainer()->Levels.resize(5);
+    const auto expectRandomLevel = [this](int endless) {
+        EXPECT_THAT(Labels(), Contains("There is no such level, random level loaded."));
+        const int level = State("level").AsInt();
+        EXPECT_THAT(level, AllOf(Ge(1), Le(3))) << "the last two are never drawn";
+        ASSERT_TRUE(Levels()->GetActiveLevelObject());
+        EXPECT_EQ(Levels()->GetActiveLevelObject()->Name(), "Level_" + std::to_string(level));
+        EXPECT_EQ(Saved("Level").AsInt(), level);
+        EXPECT_EQ(Saved("EndlessLevel").AsInt(), endless);
+    };
+
+    Run("tap LoadLevel\nwait 0.3");
+    expectRandomLevel(1);
+
+    Type("LevelField", "5");
+    Act("LoadLevel", "Level loaded.");
+    EXPECT_EQ(Levels()->GetActiveLevelObject()->Name(), "Level_5");
+    EXPECT_EQ(Saved("Level").AsInt(), 5);
+
+    Type("LevelField", "9");
+    Run("tap LoadLevel\nwait 0.3");
+    expectRandomLevel(50);  // the field's range ends there
+
+    // The field stops at 0; a number below it can come only from elsewhere.
+    DebugOptions{.Level = -4}.LoadLevel();
+    Run("wait 0.3");
+    expectRandomLevel(1);
 }
 
 TEST_F(DeveloperToolsTest, OptionsSetTimeCameraAndBannerAndClearTheData) {
@@ -141,6 +169,18 @@ TEST_F(DeveloperToolsTest, PanelClosesWhileTimeStandsAndQuitsAfterAWipe) {
     EXPECT_FALSE(application::IsQuitting());
     Run("wait 1.1");
     EXPECT_TRUE(application::IsQuitting());
+}
+
+TEST_F(DeveloperToolsTest, MenuClosesToolsLeftOpenAndPlayGoesOn) {
+    for (const std::string tool : {"OpenDebugOptions", "OpenDevelopmentPanel"}) {
+        Run("menu\ntap " + tool);
+        EXPECT_THAT(Buttons(), Not(Contains("StartPanel"))) << tool;
+        Run("menu");
+        EXPECT_THAT(Buttons(), AllOf(Contains("StartPanel"), Contains(tool)));
+    }
+    Run("tap OpenDebugOptions");
+    EXPECT_THAT(Run("play 1").At("levels").AsList(), SizeIs(1));
+    EXPECT_EQ(State("endless").AsInt(), 2);
 }
 
 TEST_F(DeveloperToolsTest, SendLogUploadsWhatWasLoggedSinceTheStart) {

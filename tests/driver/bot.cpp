@@ -24,7 +24,8 @@ namespace {
 
 constexpr std::string_view kStartButton = "StartPanel";
 constexpr std::string_view kOfferButton = "Accept";
-constexpr std::string_view kWaysOn[] = {"Claim",      "Continue",    "NoThanks", "Close",
+// The debug options' way out has a name of its own, since one of the options is called Close.
+constexpr std::string_view kWaysOn[] = {"Claim",      "Continue",    "NoThanks", "Close", "CloseDebugOptions",
                                         "NextButton", "RetryButton", "HomeTab"};
 
 constexpr double kGlanceSeconds = 0.1;

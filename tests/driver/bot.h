@@ -11,8 +11,8 @@ struct BotHabits {
 };
 
 /// Plays by pointer, as a player would. It knows buttons by name: "Accept" takes an ad offer; "Claim", "Continue",
-/// "NoThanks", "Close", "NextButton" and "RetryButton" lead on; "HomeTab" leaves another tab; "StartPanel" starts a
-/// run. It throws when it is stuck.
+/// "NoThanks", "Close", "CloseDebugOptions", "NextButton" and "RetryButton" lead on; "HomeTab" leaves another tab;
+/// "StartPanel" starts a run. It throws when it is stuck.
 class Bot : public Tracked {
 public:
     Bot(Driver& driver, BotHabits habits) : _driver(driver), _habits(habits) {}

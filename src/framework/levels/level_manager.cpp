@@ -71,14 +71,14 @@ void LevelManager::LoadLevel() {
 }
 
 bool LevelManager::LoadLevel(int levelIndex) {
-    if (levelIndex < 1) return false;
-    moveTo(levelIndex, levelIndex);
+    // The save never holds a number below 1: the player's count starts there.
+    moveTo(levelIndex, std::max(levelIndex, 1));
     _gameManager->OnGameRestart();
-    return levelIndex <= levelCount();
+    return isRegularLevel(levelIndex);
 }
 
 void LevelManager::moveTo(int levelIndex, int endlessLevelIndex) {
-    _currentLevelIndex = levelIndex <= levelCount() ? levelIndex : pickRandomLevel();
+    _currentLevelIndex = isRegularLevel(levelIndex) ? levelIndex : pickRandomLevel();
     _endlessLevelIndex = endlessLevelIndex;
     CreateLevel();
     _saveManager->Save(KEY_ENDLESS_LEVEL, _endlessLevelIndex);

@@ -48,8 +48,8 @@ public:
 
     /// Goes on to the next level; after the last, to a random earlier one.
     void LoadLevel();
-    /// Jumps to a level number and saves it. False when that is no regular level: beyond the last a random one is
-    /// built, and below 1 nothing happens.
+    /// Jumps to a level number and saves it. False when that is no regular level: then a random one is built, and
+    /// the player's count goes on from the number, or from 1 when it is below that.
     bool LoadLevel(int levelIndex);
     void RestartLevel();
 
@@ -78,6 +78,7 @@ public:
 
 private:
     int levelCount() const { return static_cast<int>(_levelContainer->Levels.size()); }
+    bool isRegularLevel(int levelIndex) const { return levelIndex >= 1 && levelIndex <= levelCount(); }
     int pickRandomLevel() const;
     void loadSavedNumbers();
     void moveTo(int levelIndex, int endlessLevelIndex);

@@ -16,8 +16,10 @@ using namespace Corvane;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -125,13 +127,21 @@ TEST_F(LevelFlowTest, ALevelNumberThatDoesNotExistIsNeverSaved) {
     EXPECT_THAT(SavedNumbers(), ElementsAre(1, 1));
 
     EXPECT_TRUE(Levels()->LoadLevel(2));
-    EXPECT_FALSE(Levels()->LoadLevel(0));
     Game().Step(3);
     EXPECT_THAT(Roots(), ElementsAre("Level_2"));
     EXPECT_THAT(SavedNumbers(), ElementsAre(2, 2));
+}
 
-    EXPECT_FALSE(Levels()->LoadLevel(7));
-    EXPECT_THAT(SavedNumbers(), ElementsAre(1, 7));
+TEST_F(LevelFlowTest, ANumberWithoutALevelLoadsARandomOne) {
+    Run("wait 0.1");
+    for (const int number : {0, -3, 6, 40}) {
+        EXPECT_FALSE(Levels()->LoadLevel(number)) << number;
+        Game().Step(3);
+        const int built = Levels()->GetActiveLevelIndex();
+        EXPECT_THAT(built, AllOf(Ge(1), Le(3))) << number;
+        EXPECT_THAT(Roots(), ElementsAre(fmt::format("Level_{}", built))) << number;
+        EXPECT_THAT(SavedNumbers(), ElementsAre(built, std::max(number, 1))) << number;
+    }
 }
 
 TEST_F(LevelFlowTest, OfTwoRequestsOnlyTheNewerIsEverBuilt) {
