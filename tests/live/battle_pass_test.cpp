@@ -161,6 +161,26 @@ TEST_F(BattlePass, BoostsOutlastTheResetsOfEachLevelAndARestartUntilTheirTimeIsU
     EXPECT_THAT(Timers(), IsEmpty());
 }
 
+TEST_F(BattlePass, ASecondClaimOfARunningBoostLengthensItAndAddsItsBonusOnce) {
+    OpenMenuWith(20, {{"Speed, Value: 3", "Range, Value: 3"}, {"Speed, Value: 5", "Range, Value: 5"}});
+    const float fireRate = Stats()->GetFireRate();
+    const float range = Stats()->GetRange();
+    const auto expectBoostedOnce = [&] {
+        EXPECT_FLOAT_EQ(Stats()->GetFireRate(), fireRate + Tuning()->RewardOffers.RewardSpeed);
+        EXPECT_FLOAT_EQ(Stats()->GetRange(), range + Tuning()->RewardOffers.RewardRange);
+    };
+    OpenPass();
+    Claim(2);
+    ClosePass();
+    expectBoostedOnce();
+    EXPECT_THAT(Timers(), testing::UnorderedElementsAre("Speed 00:07", "Range 00:07"));
+
+    StartRun();
+    NextLevel();
+    Run("wait 0.1");
+    expectBoostedOnce();
+}
+
 TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
     OpenMenuWith(30, {{"Speed, Value: 0.1", "Money"},
                       {"Range, Value: 0.2", "GoldWeapon, Value: 5"},

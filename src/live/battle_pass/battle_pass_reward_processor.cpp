@@ -57,22 +57,24 @@ void BattlePassRewardProcessor::onRewardClaimed(const BattlePassRewardClaimedSig
     const BattlePassItem& item = claim.Button->Item();
     if (item.Type == Money || item.Type == NoAds || item.Type == SkipIts) return;
     checkRewardTimes();
-    addClaimedReward(item);
+    const bool isNew = addClaimedReward(item);
     _saveManager->Save(kRewardTimesKey, _rewardTimes);
-    fireSignals(item.Type);
+    // A boost that runs already holds for this level: firing it again would add its bonus twice.
+    if (isNew) fireSignals(item.Type);
 }
 
-void BattlePassRewardProcessor::addClaimedReward(const BattlePassItem& item) {
+bool BattlePassRewardProcessor::addClaimedReward(const BattlePassItem& item) {
     const TimeSpan length = TimeSpan::FromMinutes(item.Value);
     const auto running = std::ranges::find(_rewardTimes, item.Type, KindOf);
     if (running != _rewardTimes.end() && item.Type != x2Income) {
         running->endTime = running->endTime + length;
         if (_onItemIncreased) _onItemIncreased(item.Type);
-    } else {
-        const DateTime now = clocks::Now();
-        _rewardTimes.push_back({now, now + length, item});
-        if (_onNewItemAdded) _onNewItemAdded(item.Type);
+        return false;
     }
+    const DateTime now = clocks::Now();
+    _rewardTimes.push_back({now, now + length, item});
+    if (_onNewItemAdded) _onNewItemAdded(item.Type);
+    return true;
 }
 
 void BattlePassRewardProcessor::checkRewardTimes() {

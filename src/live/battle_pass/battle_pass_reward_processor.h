@@ -45,7 +45,8 @@ public:
 private:
     Task activateRewards();
     void onRewardClaimed(const BattlePassRewardClaimedSignal& claim);
-    void addClaimedReward(const BattlePassItem& item);
+    /// Whether it made a new entry rather than lengthening a running one.
+    bool addClaimedReward(const BattlePassItem& item);
     void checkRewardTimes();
     void fireSignals(BattlePassItemType type);
 
