@@ -181,6 +181,22 @@ TEST_F(BattlePass, ASecondClaimOfARunningBoostLengthensItAndAddsItsBonusOnce) {
     expectBoostedOnce();
 }
 
+TEST_F(BattlePass, RewardsForGoodKeepNoTimer) {
+    // An entry that an earlier version saved for a rope.
+    Run(R"(put RewardTimeList [{"startTime": "2026-03-01T09:00:00", "endTime": "2026-03-01T10:00:00", )"
+        R"("item": {"Type": 10, "Value": 60, "TooltipMessage": ""}}])");
+    OpenMenuWith(10, {{"Rope, Value: 1", "None"}});
+    EXPECT_THAT(Timers(), IsEmpty());
+    OpenPass();
+    Claim();
+    ClosePass();
+    EXPECT_EQ(SavedRopeLevels().size(), 2u);
+    EXPECT_THAT(Timers(), IsEmpty());
+    StartRun();
+    NextLevel();
+    EXPECT_EQ(ToJson(Saved("RewardTimeList")), "[]");
+}
+
 TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
     OpenMenuWith(30, {{"Speed, Value: 0.1", "Money"},
                       {"Range, Value: 0.2", "GoldWeapon, Value: 5"},

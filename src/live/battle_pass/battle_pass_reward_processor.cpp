@@ -19,6 +19,19 @@ BattlePassItemType KindOf(const BattlePassRewardTime& boost) {
     return boost.item.Type;
 }
 
+/// Money, skip-its, ropes and the ad-free mode are for good; only these run by the clock.
+bool IsTimed(BattlePassItemType type) {
+    switch (type) {
+        case x2Income:
+        case DoubleShoot:
+        case TripleShoot:
+        case GoldWeapon:
+        case Speed:
+        case Range: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void BattlePassRewardTime::Describe(Fields<BattlePassRewardTime>& fields) {
@@ -34,6 +47,8 @@ void BattlePassRewardProcessor::Initialize() {
     _signalBus->Subscribe<OnLevelCreatedSignal>(this, &BattlePassRewardProcessor::activateRewards);
     _signalBus->Subscribe<BattlePassRewardClaimedSignal>(this, &BattlePassRewardProcessor::onRewardClaimed);
     _rewardTimes = _saveManager->Load<std::vector<BattlePassRewardTime>>(kRewardTimesKey);
+    // Earlier versions kept a timer for rewards that last for good.
+    std::erase_if(_rewardTimes, [](const BattlePassRewardTime& boost) { return !IsTimed(KindOf(boost)); });
 }
 
 const BattlePassRewardTime* BattlePassRewardProcessor::GetRewardTime(BattlePassItemType type) const {
@@ -55,7 +70,7 @@ Task BattlePassRewardProcessor::activateRewards() {
 
 void BattlePassRewardProcessor::onRewardClaimed(const BattlePassRewardClaimedSignal& claim) {
     const BattlePassItem& item = claim.Button->Item();
-    if (item.Type == Money || item.Type == NoAds || item.Type == SkipIts) return;
+    if (!IsTimed(item.Type)) return;
     checkRewardTimes();
     const bool isNew = addClaimedReward(item);
     _saveManager->Save(kRewardTimesKey, _rewardTimes);
