@@ -197,6 +197,34 @@ TEST_F(BattlePass, RewardsForGoodKeepNoTimer) {
     EXPECT_EQ(ToJson(Saved("RewardTimeList")), "[]");
 }
 
+TEST_F(BattlePass, AClockSetBackLeavesNoBoostOrSeasonLongerThanItsWholeLength) {
+    OpenMenuWith(10, {{"Speed, Value: 5", "Money"}});
+    const float boosted = Stats()->GetFireRate() + Tuning()->RewardOffers.RewardSpeed;
+    OpenPass();
+    Claim();
+    ClosePass();
+
+    Run("clock -12");
+    StartRun();
+    NextLevel();
+    EXPECT_THAT(Timers(), ElementsAre("Speed 00:05"));
+    EXPECT_FLOAT_EQ(Stats()->GetFireRate(), boosted);
+    Run("clock 1");
+    StartRun();
+    NextLevel();
+    Run("wait 1");
+    EXPECT_THAT(Timers(), IsEmpty());
+    EXPECT_LT(Stats()->GetFireRate(), boosted);
+
+    Run("clock -720\nmenu");
+    OpenPass();
+    EXPECT_THAT(Labels(), Contains("30d 0h"));
+    ClosePass();
+    Run("clock 718.9");
+    OpenPass();
+    EXPECT_THAT(Labels(), Contains("0d 1h")) << "the season counts on from where the clock went back to";
+}
+
 TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
     OpenMenuWith(30, {{"Speed, Value: 0.1", "Money"},
                       {"Range, Value: 0.2", "GoldWeapon, Value: 5"},
@@ -210,7 +238,7 @@ TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
     Run("clock -720");
     Reopen();
     OpenPass();
-    EXPECT_THAT(Timers(), Contains("GoldWeapon 720:04"));
+    EXPECT_THAT(Timers(), Contains("GoldWeapon 00:04")) << "no longer than its whole length";
 }
 
 TEST_F(BattlePass, ASavedStepBeyondTheLadderBecomesItsLastAndIsScrolledTo) {

@@ -32,6 +32,18 @@ bool IsTimed(BattlePassItemType type) {
     }
 }
 
+/// What the boost was claimed for, extensions included.
+TimeSpan Length(const BattlePassRewardTime& boost) {
+    return boost.endTime - boost.startTime;
+}
+
+/// A clock set back before the boost began would stretch it by as much; it runs its whole length from now instead.
+void HoldToLength(BattlePassRewardTime& boost, DateTime now) {
+    if (boost.startTime <= now) return;
+    boost.endTime = now + Length(boost);
+    boost.startTime = now;
+}
+
 }  // namespace
 
 void BattlePassRewardTime::Describe(Fields<BattlePassRewardTime>& fields) {
@@ -58,7 +70,8 @@ const BattlePassRewardTime* BattlePassRewardProcessor::GetRewardTime(BattlePassI
 
 double BattlePassRewardProcessor::GetOfferDuration(BattlePassItemType type) const {
     const BattlePassRewardTime* boost = GetRewardTime(type);
-    return boost ? (boost->endTime - clocks::Now()).TotalSeconds() : -1;
+    if (!boost) return -1;
+    return std::min(boost->endTime - clocks::Now(), Length(*boost)).TotalSeconds();
 }
 
 Task BattlePassRewardProcessor::activateRewards() {
@@ -95,6 +108,7 @@ bool BattlePassRewardProcessor::addClaimedReward(const BattlePassItem& item) {
 void BattlePassRewardProcessor::checkRewardTimes() {
     const DateTime now = clocks::Now();
     std::erase_if(_rewardTimes, [now](const BattlePassRewardTime& boost) { return boost.endTime <= now; });
+    for (BattlePassRewardTime& boost : _rewardTimes) HoldToLength(boost, now);
     _saveManager->Save(kRewardTimesKey, _rewardTimes);
 }
 
