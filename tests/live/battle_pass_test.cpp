@@ -161,6 +161,70 @@ TEST_F(BattlePass, BoostsOutlastTheResetsOfEachLevelAndARestartUntilTheirTimeIsU
     EXPECT_THAT(Timers(), IsEmpty());
 }
 
+TEST_F(BattlePass, ASecondClaimOfARunningBoostLengthensItAndAddsItsBonusOnce) {
+    OpenMenuWith(20, {{"Speed, Value: 3", "Range, Value: 3"}, {"Speed, Value: 5", "Range, Value: 5"}});
+    const float fireRate = Stats()->GetFireRate();
+    const float range = Stats()->GetRange();
+    const auto expectBoostedOnce = [&] {
+        EXPECT_FLOAT_EQ(Stats()->GetFireRate(), fireRate + Tuning()->RewardOffers.RewardSpeed);
+        EXPECT_FLOAT_EQ(Stats()->GetRange(), range + Tuning()->RewardOffers.RewardRange);
+    };
+    OpenPass();
+    Claim(2);
+    ClosePass();
+    expectBoostedOnce();
+    EXPECT_THAT(Timers(), testing::UnorderedElementsAre("Speed 00:07", "Range 00:07"));
+
+    StartRun();
+    NextLevel();
+    Run("wait 0.1");
+    expectBoostedOnce();
+}
+
+TEST_F(BattlePass, RewardsForGoodKeepNoTimer) {
+    // An entry that an earlier version saved for a rope.
+    Run(R"(put RewardTimeList [{"startTime": "2026-03-01T09:00:00", "endTime": "2026-03-01T10:00:00", )"
+        R"("item": {"Type": 10, "Value": 60, "TooltipMessage": ""}}])");
+    OpenMenuWith(10, {{"Rope, Value: 1", "None"}});
+    EXPECT_THAT(Timers(), IsEmpty());
+    OpenPass();
+    Claim();
+    ClosePass();
+    EXPECT_EQ(SavedRopeLevels().size(), 2u);
+    EXPECT_THAT(Timers(), IsEmpty());
+    StartRun();
+    NextLevel();
+    EXPECT_EQ(ToJson(Saved("RewardTimeList")), "[]");
+}
+
+TEST_F(BattlePass, AClockSetBackLeavesNoBoostOrSeasonLongerThanItsWholeLength) {
+    OpenMenuWith(10, {{"Speed, Value: 5", "Money"}});
+    const float boosted = Stats()->GetFireRate() + Tuning()->RewardOffers.RewardSpeed;
+    OpenPass();
+    Claim();
+    ClosePass();
+
+    Run("clock -12");
+    StartRun();
+    NextLevel();
+    EXPECT_THAT(Timers(), ElementsAre("Speed 00:05"));
+    EXPECT_FLOAT_EQ(Stats()->GetFireRate(), boosted);
+    Run("clock 1");
+    StartRun();
+    NextLevel();
+    Run("wait 1");
+    EXPECT_THAT(Timers(), IsEmpty());
+    EXPECT_LT(Stats()->GetFireRate(), boosted);
+
+    Run("clock -720\nmenu");
+    OpenPass();
+    EXPECT_THAT(Labels(), Contains("30d 0h"));
+    ClosePass();
+    Run("clock 718.9");
+    OpenPass();
+    EXPECT_THAT(Labels(), Contains("0d 1h")) << "the season counts on from where the clock went back to";
+}
+
 TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
     OpenMenuWith(30, {{"Speed, Value: 0.1", "Money"},
                       {"Range, Value: 0.2", "GoldWeapon, Value: 5"},
@@ -174,7 +238,7 @@ TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
     Run("clock -720");
     Reopen();
     OpenPass();
-    EXPECT_THAT(Timers(), Contains("GoldWeapon 720:04"));
+    EXPECT_THAT(Timers(), Contains("GoldWeapon 00:04")) << "no longer than its whole length";
 }
 
 TEST_F(BattlePass, ASavedStepBeyondTheLadderBecomesItsLastAndIsScrolledTo) {

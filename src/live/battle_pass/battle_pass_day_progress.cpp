@@ -25,7 +25,9 @@ void BattlePassDayProgress::Init() {
 
 void BattlePassDayProgress::loadCurrentDate() {
     _startDate = _saveManager->Load(START_DATE_KEY, _startDate);
-    if (_startDate == DateTime()) startSeason();
+    // A device clock set back before the start would stretch the season by as much; it goes on from now instead,
+    // as the same season, so that no more than its whole length is ever left.
+    if (_startDate == DateTime() || _startDate > clocks::Now()) startSeason();
 }
 
 void BattlePassDayProgress::checkRemaining() {

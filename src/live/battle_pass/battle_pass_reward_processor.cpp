@@ -19,6 +19,31 @@ BattlePassItemType KindOf(const BattlePassRewardTime& boost) {
     return boost.item.Type;
 }
 
+/// Money, skip-its, ropes and the ad-free mode are for good; only these run by the clock.
+bool IsTimed(BattlePassItemType type) {
+    switch (type) {
+        case x2Income:
+        case DoubleShoot:
+        case TripleShoot:
+        case GoldWeapon:
+        case Speed:
+        case Range: return true;
+        default: return false;
+    }
+}
+
+/// What the boost was claimed for, extensions included.
+TimeSpan Length(const BattlePassRewardTime& boost) {
+    return boost.endTime - boost.startTime;
+}
+
+/// A clock set back before the boost began would stretch it by as much; it runs its whole length from now instead.
+void HoldToLength(BattlePassRewardTime& boost, DateTime now) {
+    if (boost.startTime <= now) return;
+    boost.endTime = now + Length(boost);
+    boost.startTime = now;
+}
+
 }  // namespace
 
 void BattlePassRewardTime::Describe(Fields<BattlePassRewardTime>& fields) {
@@ -34,6 +59,8 @@ void BattlePassRewardProcessor::Initialize() {
     _signalBus->Subscribe<OnLevelCreatedSignal>(this, &BattlePassRewardProcessor::activateRewards);
     _signalBus->Subscribe<BattlePassRewardClaimedSignal>(this, &BattlePassRewardProcessor::onRewardClaimed);
     _rewardTimes = _saveManager->Load<std::vector<BattlePassRewardTime>>(kRewardTimesKey);
+    // Earlier versions kept a timer for rewards that last for good.
+    std::erase_if(_rewardTimes, [](const BattlePassRewardTime& boost) { return !IsTimed(KindOf(boost)); });
 }
 
 const BattlePassRewardTime* BattlePassRewardProcessor::GetRewardTime(BattlePassItemType type) const {
@@ -43,7 +70,8 @@ const BattlePassRewardTime* BattlePassRewardProcessor::GetRewardTime(BattlePassI
 
 double BattlePassRewardProcessor::GetOfferDuration(BattlePassItemType type) const {
     const BattlePassRewardTime* boost = GetRewardTime(type);
-    return boost ? (boost->endTime - clocks::Now()).TotalSeconds() : -1;
+    if (!boost) return -1;
+    return std::min(boost->endTime - clocks::Now(), Length(*boost)).TotalSeconds();
 }
 
 Task BattlePassRewardProcessor::activateRewards() {
@@ -55,29 +83,32 @@ Task BattlePassRewardProcessor::activateRewards() {
 
 void BattlePassRewardProcessor::onRewardClaimed(const BattlePassRewardClaimedSignal& claim) {
     const BattlePassItem& item = claim.Button->Item();
-    if (item.Type == Money || item.Type == NoAds || item.Type == SkipIts) return;
+    if (!IsTimed(item.Type)) return;
     checkRewardTimes();
-    addClaimedReward(item);
+    const bool isNew = addClaimedReward(item);
     _saveManager->Save(kRewardTimesKey, _rewardTimes);
-    fireSignals(item.Type);
+    // A boost that runs already holds for this level: firing it again would add its bonus twice.
+    if (isNew) fireSignals(item.Type);
 }
 
-void BattlePassRewardProcessor::addClaimedReward(const BattlePassItem& item) {
+bool BattlePassRewardProcessor::addClaimedReward(const BattlePassItem& item) {
     const TimeSpan length = TimeSpan::FromMinutes(item.Value);
     const auto running = std::ranges::find(_rewardTimes, item.Type, KindOf);
     if (running != _rewardTimes.end() && item.Type != x2Income) {
         running->endTime = running->endTime + length;
         if (_onItemIncreased) _onItemIncreased(item.Type);
-    } else {
-        const DateTime now = clocks::Now();
-        _rewardTimes.push_back({now, now + length, item});
-        if (_onNewItemAdded) _onNewItemAdded(item.Type);
+        return false;
     }
+    const DateTime now = clocks::Now();
+    _rewardTimes.push_back({now, now + length, item});
+    if (_onNewItemAdded) _onNewItemAdded(item.Type);
+    return true;
 }
 
 void BattlePassRewardProcessor::checkRewardTimes() {
     const DateTime now = clocks::Now();
     std::erase_if(_rewardTimes, [now](const BattlePassRewardTime& boost) { return boost.endTime <= now; });
+    for (BattlePassRewardTime& boost : _rewardTimes) HoldToLength(boost, now);
     _saveManager->Save(kRewardTimesKey, _rewardTimes);
 }
 

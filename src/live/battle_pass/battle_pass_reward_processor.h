@@ -35,7 +35,7 @@ public:
     /// The oldest boost of that kind, or null.
     const BattlePassRewardTime* GetRewardTime(BattlePassItemType type) const;
     bool ContainsItemType(BattlePassItemType type) const { return GetRewardTime(type) != nullptr; }
-    /// The seconds that boost has left; negative when it has ended or there is none.
+    /// The seconds that boost has left, at most its whole length; negative when it has ended or there is none.
     double GetOfferDuration(BattlePassItemType type) const;
 
     /// Each replaces the earlier callback.
@@ -45,7 +45,8 @@ public:
 private:
     Task activateRewards();
     void onRewardClaimed(const BattlePassRewardClaimedSignal& claim);
-    void addClaimedReward(const BattlePassItem& item);
+    /// Whether it made a new entry rather than lengthening a running one.
+    bool addClaimedReward(const BattlePassItem& item);
     void checkRewardTimes();
     void fireSignals(BattlePassItemType type);
 
