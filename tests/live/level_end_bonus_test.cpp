@@ -73,7 +73,7 @@ TEST_P(FeverTest, TheLevelCompletesOnceHoweverThePopupEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, FeverTest,
-                         testing::Values(std::pair("wait 1", 0), std::pair("tap NoThanks", 0),
+                         testing::Values(std::pair("wait 1", 0), std::pair("until NoThanks\nwait 0.5\ntap NoThanks", 0),
                                          std::pair("tap Accept", 1),
                                          std::pair("ads closed\ntap Accept\nwait 4\ntap NoThanks", 0)));
 

@@ -38,6 +38,15 @@ protected:
         return worn;
     }
     static bool HasDot() { return FindComponent<ShopButton>()->Object().FindDescendant("Dot")->IsActive(); }
+    /// Which of its buttons or its frame a pet's cell holds out, hidden or not.
+    static std::string CellState(const char* cell) {
+        const Ref<SceneObject> object = FindObject(cell, Include::Inactive);
+        std::string shown;
+        for (const char* part : {"Equip", "Chosen", "Unlock"}) {
+            if (object->Find(part)->IsActive()) shown += part;
+        }
+        return shown;
+    }
 };
 
 TEST_F(ShopTest, TheButtonWaitsForItsLevel) {
@@ -87,6 +96,27 @@ TEST_F(ShopTest, AClaimedPetRunsAlongAlsoAfterARestart) {
     Run("menu\ntap StartPanel\nwait 1");
     EXPECT_TRUE(Resolve<PetManager>()->IsClaimed(claimed));
     EXPECT_EQ(WornBy(Resolve<game::PetChar>()), look);
+}
+
+TEST_F(ShopTest, PetCellsFollowTheActivePetWhileTheyShowAndCatchUpWhenTheyShowAgain) {
+    OpenShop();
+    Run("tap PetsTab\nwait 1\ntap Select");
+    EXPECT_EQ(CellState("PuppyCell"), "Chosen");
+    EXPECT_EQ(CellState("UnicornCell"), "Unlock");
+
+    Run("tap Get\nwait 5");
+    ASSERT_EQ(Resolve<PetManager>()->ActivePet(), PetType::Pet6);
+    EXPECT_EQ(CellState("PuppyCell"), "Equip");
+    EXPECT_EQ(CellState("UnicornCell"), "Chosen");
+
+    Run("tap Close\nwait 1");
+    Resolve<PetManager>()->Activate(PetType::Pet1);
+    EXPECT_EQ(CellState("PuppyCell"), "Equip");
+    EXPECT_EQ(CellState("UnicornCell"), "Chosen");
+
+    Run("tap ShopButton\nwait 2\ntap PetsTab");
+    EXPECT_EQ(CellState("PuppyCell"), "Chosen");
+    EXPECT_EQ(CellState("UnicornCell"), "Equip");
 }
 
 TEST_F(ShopTest, NothingIsGrantedWithoutAWatchedAd) {

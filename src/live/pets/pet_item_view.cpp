@@ -18,8 +18,8 @@ void PetItemView::Describe(Fields<PetItemView>& fields) {
 }
 
 void PetItemView::Construct(Ref<SignalBus> signalBus, Ref<PetManager> manager) {
+    _signalBus = signalBus;
     _manager = manager;
-    signalBus->Subscribe<PetStateChangedSignal>(this, &PetItemView::UpdateState);
 }
 
 void PetItemView::OnCreate() {
@@ -29,6 +29,16 @@ void PetItemView::OnCreate() {
     const PetData data = _manager->GetData(_type);
     _textTitle->SetText(data.title);
     _icon->Picture = data.icon;
+}
+
+// A hidden cell catches up when it shows again.
+void PetItemView::OnEnable() {
+    UpdateState();
+    _signalBus->Subscribe<PetStateChangedSignal>(this, &PetItemView::UpdateState);
+}
+
+void PetItemView::OnDisable() {
+    _signalBus->Unsubscribe<PetStateChangedSignal>(this);
 }
 
 void PetItemView::UpdateState() {

@@ -22,7 +22,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { UpdateState(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     PetType _type = PetType::None;
     Ref<Label> _textTitle;
@@ -30,4 +31,5 @@ private:
     Ref<Button> _buttonContainer, _buttonSelect, _buttonRewarded;
     Ref<SceneObject> _containerSelect, _containerActive, _containerRewarded;
     Ref<PetManager> _manager;
+    Ref<SignalBus> _signalBus;
 };
