@@ -201,6 +201,26 @@ TEST_F(CollectablesTest, AFullOneIsReplacedOnlyWhileTheRunnerIsFarAndItsCloneWor
     EXPECT_GT(clone->Object().Position().z, far->Object().Position().z);
 }
 
+TEST_F(CollectablesTest, TheShotsAtTheSpotOfAFullOneGoToItsClone) {
+    OpenMenu();
+    // In the runner's way, far enough ahead to be replaced.
+    const auto spool = Place(R"(
+use: templates/collectables/stick
+components: {game::StickCollectable: {SpawnNewOnMax: true, MaxRope: 1}})",
+                             25)
+                           ->GetComponent<NodeBaseCollectable>();
+    Hit(spool, 1);
+    Hit(spool, 1);
+    const auto clone = FindComponents<NodeBaseCollectable>().back();
+    ASSERT_NE(clone, spool);
+    const float filled = spool->Value;
+    Game().Wait(1);
+
+    StartRun();
+    WaitUntil([&] { return clone->Value > 0; });
+    EXPECT_EQ(spool->Value, filled) << "what stays behind, unseen, would swallow the shots at its clone";
+}
+
 TEST_F(CollectablesTest, AGroupLandsWhatWasShotInRowsOfFourAndNothingOutlivesTheLevel) {
     OpenMenu();
     Tuning()->Conveyor.ZSpeed = 0;

@@ -1,5 +1,6 @@
 #include "common/signals/level_signals.h"
 #include "game/menu/fx_highlight.h"
+#include "platform/canvas/image.h"
 #include "platform/mesh.h"
 #include "run_test.h"
 
@@ -55,6 +56,27 @@ TEST_F(PresentationTest, ALateObjectComesAtItsOwnSizeWithOrWithoutAnimation) {
         Game().Wait(0.6);
         EXPECT_EQ(late->LocalScale(), Vec3(2));
     }
+}
+
+TEST_F(PresentationTest, AButtonsShineKeepsItsFirstTimingsUntilItIsShownAgain) {
+    OpenMenu();
+    const auto button =
+        Place("{rect: {}, components: {Image: {}, game::AnimatifButton: {EnableShineEffect: true}}}", 5);
+    const auto image = button->GetComponent<Image>();
+    // Where the gleam is, or -1 while none shows.
+    const auto gleamAfter = [&](double seconds) {
+        Game().Wait(seconds);
+        return image->ShineWidth > 0 ? image->ShineLocation : -1.f;
+    };
+    // At first: a sweep of 5 s, again and again, without a rest.
+    EXPECT_NEAR(gleamAfter(2.5), 0.5f, 0.05f);
+    EXPECT_NEAR(gleamAfter(5), 0.5f, 0.05f);
+
+    button->SetActive(false);
+    button->SetActive(true);
+    // From then on: half a second's wait, then sweeps of 1 s that rest for 1 s.
+    for (const auto& [seconds, gleam] : {std::pair(0.25, -1.f), {0.75, 0.5f}, {1, -1.f}, {1, 0.5f}})
+        EXPECT_NEAR(gleamAfter(seconds), gleam, 0.05f);
 }
 
 TEST_F(PresentationTest, AFlashAlternatesAndEndsOnTheOwnMaterials) {

@@ -1,3 +1,4 @@
+#include "game/ropes/whirlcord.h"
 #include "platform/canvas.h"
 #include "platform/content.h"
 #include "platform/particles.h"
@@ -30,6 +31,30 @@ children: [{name: A, components: {ParticleSystem: {}}}, {name: B, components: {P
     EXPECT_TRUE(shows("Poof") && !shows("Hit"));
     Game().Wait(0.2);
     EXPECT_FALSE(shows("Poof"));
+}
+
+TEST_F(EffectsTest, DisablingTheObjectOfAListDropsWhatItsPlaysStillHadToDo) {
+    const auto makeList = [&] {
+        return Make<Particles>(R"(
+components: {quelbo::runner::Particles: {Items: [{Id: Hit, Particle: A}]}}
+children: [{name: A, components: {ParticleSystem: {}}}])");
+    };
+    const auto rope = Place("use: templates/player/rope", -30)->GetComponent<game::Whirlcord>();
+    const std::pair<Ref<Particles>, std::function<void(Particles&)>> plays[] = {
+        {makeList(), [](Particles& list) { list.Play("Hit", 0.3f); }},
+        {makeList(), [](Particles& list) { list.Play("Hit", 0, 0.3f); }},
+        {rope->particles, [&](Particles&) { rope->OnAddedToRopes(0.3f); }},
+    };
+    for (const auto& [list, play] : plays) {
+        play(*list);
+        const SceneObject& effect = list->Items[0].Particle->Object();
+        const bool wasShown = effect.IsActive();
+        list->Object().SetActive(false);
+        Game().Wait(0.5);
+        list->Object().SetActive(true);
+        Game().Wait(0.5);
+        EXPECT_EQ(effect.IsActive(), wasShown) << list->Object().Name();
+    }
 }
 
 TEST_F(EffectsTest, ABarGlidesToAClampedRatio) {

@@ -29,12 +29,10 @@ void AnimatifButton::OnCreate() {
     GetButton();
     if (!EnableShineEffect || GetComponent<UIShineEffect>()) return;
     const Ref<UIShineEffect> shine = Object().AddComponent<UIShineEffect>();
-    // The timings count from the next enabling.
-    shine->SetEnabled(false);
+    // The effect has begun as it was made, with its own slow sweep: these timings take over from its next enabling.
     shine->duration = kShineSeconds;
     shine->interval = kShineInterval;
     shine->delay = kShineDelay;
-    shine->SetEnabled(true);
 }
 
 Ref<Button> AnimatifButton::GetButton() {

@@ -15,7 +15,8 @@ void Particles::Describe(Fields<Particles>& fields) {
 
 bool Particles::Play(std::string_view id, float delay, float autoHide) {
     const Ref<ParticleSystem> particle = find(id);
-    if (particle) play(particle, delay, autoHide, _pendingPlay.Renew());
+    // The object's own source, which disabling cancels: a rope put away must not light up later.
+    if (particle) play(particle, delay, autoHide, cts.Renew());
     return bool(particle);
 }
 

@@ -21,8 +21,8 @@ public:
     void OnCreate() override { DisableAll(); }
     void OnLevelCreated() override { DisableAll(); }
 
-    /// Times are real seconds. It cancels the pending start or hiding of any earlier play of this list.
-    /// False when there is no such effect.
+    /// Times are real seconds. It cancels the pending start or hiding of any earlier play of this list, as
+    /// disabling the list's object does. False when there is no such effect.
     bool Play(std::string_view id, float delay = 0, float autoHide = -1);
     void PlayWithEmissionRate(std::string_view id, float emissionRate);
     void Stop(std::string_view id);
@@ -35,8 +35,6 @@ public:
 private:
     Ref<ParticleSystem> find(std::string_view id) const;
     Task play(Ref<ParticleSystem> particle, float delay, float autoHide, CancelToken token);
-
-    CancelSource _pendingPlay;
 };
 
 }  // namespace quelbo::runner
