@@ -2,6 +2,8 @@
 
 #include "host/desktop/font_metrics.h"
 #include "host/desktop/gl_context.h"
+#include "platform/content.h"
+#include "platform/mesh.h"
 #include "platform/screen.h"
 #include "support/engine_test.h"
 
@@ -131,6 +133,33 @@ children:
     EXPECT_THAT(Pixel(50, 25), Shows(kGreen));
     EXPECT_THAT(Pixel(50, -25), Shows(kBlue));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("templates/broken")));
+}
+
+// The screen is 200 pixels high, and a unit of a model that is drawn across under 11 of them is coarse.
+TEST_F(RendererTest, AModelThatIsDrawnSmallIsPhotographedCoarseAndOnlyOnce) {
+    WriteContent("templates/ball.yaml", "components: {Mesh: {shape: sphere, size: 3}}");
+    WriteContent("templates/bead.yaml", "components: {Mesh: {shape: sphere, size: 0.5}}");
+    const auto trianglesOf = [](const char* name, Mesh::Distance distance) {
+        return int(LoadTemplate(name)->GetComponent<Mesh>()->Baked(distance)->Indices.size() / 3);
+    };
+    ASSERT_LT(trianglesOf("templates/ball", Mesh::Distance::Far), trianglesOf("templates/ball", Mesh::Distance::Near));
+    const auto photographed = [&] {
+        Draw();
+        const int withPictures = Painter.Triangles();
+        Draw();
+        return withPictures - Painter.Triangles();
+    };
+    const Ref<SceneObject> canvas = Build(R"(
+components: {Canvas: {}}
+children:
+  - {name: SmallBall, rect: {size: 24}, components: {Image: {sprite: "model:templates/ball"}}}
+  - {name: LargeBall, active: false, rect: {size: 160}, components: {Image: {sprite: "model:templates/ball"}}}
+  - {name: SmallBead, active: false, rect: {size: 24}, components: {Image: {sprite: "model:templates/bead"}}})");
+    EXPECT_EQ(photographed(), trianglesOf("templates/ball", Mesh::Distance::Far));
+    canvas->Find("LargeBall")->SetActive(true);
+    EXPECT_EQ(photographed(), trianglesOf("templates/ball", Mesh::Distance::Near));
+    canvas->Find("SmallBead")->SetActive(true);
+    EXPECT_EQ(photographed(), trianglesOf("templates/bead", Mesh::Distance::Near));
 }
 
 }  // namespace

@@ -10,12 +10,17 @@
 #include "platform/logging.h"
 #include "platform/mesh.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 
 namespace {
 
 constexpr const char* kStudioSky = "art/skies#studio";
 constexpr int kSmallestSide = 128, kLargestSide = 1024, kModelSamples = 4;
 constexpr float kMargin = 1.04f;
+/// A model whose unit of length is drawn across less than this share of the screen's height is taken of its coarse
+/// meshes. The figures in a page of shop cells are, and the pictures of a page are all taken in the frame that first
+/// shows it. A pet, which is smaller, is drawn larger in a cell of the same size and keeps its fine meshes.
+constexpr float kLargestCoarseUnit = 0.054f;
 
 /// Puts the framebuffer and the viewport back as they were.
 class TargetGuard {
@@ -35,20 +40,45 @@ private:
     GLint _viewport[4] = {};
 };
 
-/// An orthographic view that the meshes just fill.
-View frame(const std::vector<Ref<Mesh>>& meshes, const Portrait& portrait, const Sky& sky) {
-    const Quat rotation = FromEuler(portrait.View);
-    MeshBounds seen;
-    for (const Ref<Mesh>& mesh : meshes) {
-        const Mat4 toSeen = glm::mat4_cast(glm::inverse(rotation)) * mesh->Object().WorldMatrix();
-        for (const Geometry::Vertex& vertex : mesh->Baked()->Vertices) seen.Add(toSeen * Vec4(vertex.Position, 1));
+/// A model as its pictures show it: its meshes, in the box that they fill as the portrait's camera sees them.
+struct Subject {
+    explicit Subject(const SceneObject& model) : Meshes(model.GetComponentsInChildren<Mesh>()) {
+        std::erase_if(Meshes, [](const Ref<Mesh>& mesh) { return !mesh->IsEnabled(); });
+        const Ref<Portrait> chosen = model.GetComponent<Portrait>();
+        const Portrait usual;
+        const Portrait& portrait = chosen ? *chosen : usual;
+        Rotation = FromEuler(portrait.View);
+        Zoom = portrait.Zoom;
+        for (const Ref<Mesh>& mesh : Meshes) {
+            const Mat4 toSeen = glm::mat4_cast(glm::inverse(Rotation)) * mesh->Object().WorldMatrix();
+            for (const Geometry::Vertex& vertex : mesh->Baked()->Vertices) Seen.Add(toSeen * Vec4(vertex.Position, 1));
+        }
     }
-    const Vec3 size = glm::max(seen.Size(), 0.01f);
-    const float half = std::max(size.x, size.y) / 2 * kMargin / portrait.Zoom;
-    const Vec3 eye = rotation * (seen.Center() - kForward * size.z);
-    View view(eye, rotation, glm::orthoLH_NO(-half, half, -half, half, 0.0f, 2 * size.z), sky);
-    view.SunDirection = rotation * view.SunDirection;
-    return view;
+
+    /// How much of the model a picture spans, in the model's units.
+    float Width() const {
+        const Vec3 size = glm::max(Seen.Size(), 0.01f);
+        return std::max(size.x, size.y) * kMargin / Zoom;
+    }
+
+    /// An orthographic view that the meshes just fill.
+    View Framing(const Sky& sky) const {
+        const float half = Width() / 2, depth = std::max(Seen.Size().z, 0.01f);
+        const Vec3 eye = Rotation * (Seen.Center() - kForward * depth);
+        View view(eye, Rotation, glm::orthoLH_NO(-half, half, -half, half, 0.0f, 2 * depth), sky);
+        view.SunDirection = Rotation * view.SunDirection;
+        return view;
+    }
+
+    std::vector<Ref<Mesh>> Meshes;
+    Quat Rotation;
+    float Zoom = 1;
+    MeshBounds Seen;
+};
+
+Mesh::Distance detailFor(float pixelsPerUnit) {
+    const bool isSmall = pixelsPerUnit < kLargestCoarseUnit * float(screen::Height());
+    return isSmall ? Mesh::Distance::Far : Mesh::Distance::Near;
 }
 
 }  // namespace
@@ -59,16 +89,23 @@ unsigned PictureStudio::TextureOf(const Sprite& sprite, IVec2 pixels) {
 }
 
 unsigned PictureStudio::modelTexture(const std::string& name, IVec2 pixels) {
-    const int side =
-        std::clamp(int(std::bit_ceil(unsigned(std::max(pixels.x, pixels.y)))), kSmallestSide, kLargestSide);
-    const auto [entry, isNew] = _models.try_emplace({name, side});
-    std::optional<gl::Texture>& picture = entry->second;
+    const auto [width, isNew] = _widths.try_emplace(name);
     try {
-        if (isNew) picture = photograph(*LoadTemplate(name), side);
+        if (isNew) width->second = Subject(*LoadTemplate(name)).Width();
+        if (!width->second) return 0;
+        const int longest = std::max(pixels.x, pixels.y);
+        const int side = std::clamp(int(std::bit_ceil(unsigned(longest))), kSmallestSide, kLargestSide);
+        const Mesh::Distance detail = detailFor(float(longest) / *width->second);
+        const std::tuple key{name, side, detail};
+        auto picture = _models.find(key);
+        if (picture == _models.end())
+            picture = _models.emplace(key, photograph(*LoadTemplate(name), side, detail)).first;
+        return picture->second.Name();
     } catch (const ContentError& error) {
+        width->second.reset();
         logging::Error("No picture can be taken of {}: {}", name, error.what());
+        return 0;
     }
-    return picture ? picture->Name() : 0;
 }
 
 unsigned PictureStudio::cameraTexture(const std::string& name, IVec2 pixels) {
@@ -84,15 +121,11 @@ unsigned PictureStudio::cameraTexture(const std::string& name, IVec2 pixels) {
     return target->second.Picture().Name();
 }
 
-gl::Texture PictureStudio::photograph(const SceneObject& model, int side) {
-    std::vector<Ref<Mesh>> meshes = model.GetComponentsInChildren<Mesh>();
-    std::erase_if(meshes, [](const Ref<Mesh>& mesh) { return !mesh->IsEnabled(); });
-    const Ref<Portrait> chosen = model.GetComponent<Portrait>();
-    const Portrait usual;
-    const View view = frame(meshes, chosen ? *chosen : usual, *LoadAsset<Sky>(kStudioSky));
-
+gl::Texture PictureStudio::photograph(const SceneObject& model, int side, Mesh::Distance detail) {
+    const Subject subject(model);
+    const View view = subject.Framing(*LoadAsset<Sky>(kStudioSky));
     Sighting sighting;
-    for (const Ref<Mesh>& mesh : meshes) sighting.Add(*mesh, view);
+    for (const Ref<Mesh>& mesh : subject.Meshes) sighting.Add(*mesh, view, detail);
     sighting.Shadows.clear();
     sighting.Sort();
 

@@ -1,7 +1,6 @@
 #include "host/desktop/world/sighting.h"
 
 #include "host/desktop/world/particle_flakes.h"
-#include "platform/mesh.h"
 #include "platform/particles.h"
 
 namespace {
@@ -39,7 +38,7 @@ bool isOn(const Component& component, uint32_t layerMask) {
 
 }  // namespace
 
-void Sighting::Add(const Mesh& mesh, const View& view) {
+void Sighting::Add(const Mesh& mesh, const View& view, std::optional<Mesh::Distance> detail) {
     const MeshBounds bounds = mesh.WorldBounds();
     const float depth = view.DepthOf(bounds.Center()), diagonal = glm::length(bounds.Size());
     if (depth > mesh.Range || diagonal <= depth * kSmallestDrawn) return;
@@ -47,7 +46,8 @@ void Sighting::Add(const Mesh& mesh, const View& view) {
     if (!view.Sees(bounds)) return;
 
     const bool isFar = depth > kNearestCoarse && diagonal < depth * kLargestCoarse;
-    const std::shared_ptr<const Geometry>& geometry = mesh.Baked(isFar ? Mesh::Distance::Far : Mesh::Distance::Near);
+    const std::shared_ptr<const Geometry>& geometry =
+        mesh.Baked(detail.value_or(isFar ? Mesh::Distance::Far : Mesh::Distance::Near));
     const Mat4& toWorld = mesh.Object().WorldMatrix();
     for (const Geometry::Section& section : geometry->Sections) {
         const Material& material = mesh.MaterialAt(section.Slot);
