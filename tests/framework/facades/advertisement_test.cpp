@@ -205,4 +205,19 @@ TEST_F(AdvertisementTest, TheSdksTestSceneWorksItsButtons) {
     EXPECT_THAT(JournalOf(Options.App.DataFolder, "analytics"), Contains(R"(Clear {"Stage":"Stage 001"})"));
 }
 
+TEST_F(AdvertisementTest, ABannerThatFailsToLoadShowsOnceAdsFillUnlessItWasHiddenMeanwhile) {
+    Options.Scene = "sdk_test";
+    for (const bool isHidden : {false, true}) {
+        SCOPED_TRACE(isHidden ? "hidden" : "left alone");
+        Run(R"(ads none
+               tap InitializeAds
+               until "Ads Manager Initialized"
+               wait 2)");
+        if (isHidden) Run("tap HideBanner\nwait 2");
+        Run("ads ready\nwait 2");
+        EXPECT_EQ(std::ranges::count(Labels(), "Banner placeholder"), isHidden ? 0 : 1);
+        Restart();
+    }
+}
+
 }  // namespace
