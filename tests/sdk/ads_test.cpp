@@ -171,14 +171,21 @@ TEST_F(AdsTest, TheAudioLogoFollowsEveryOtherInterstitialAndTriesAgainAfterAMiss
                 Contains(AllOf(HasSubstr(R"("platform":"odeeo")"), HasSubstr(R"("revenue":0.0025)"))).Times(2));
 }
 
-TEST_F(AdsTest, AnAnchorPinsTheAudioLogoToItsRectangleOnceTheServiceHasStarted) {
+/// When the anchor's first frame comes: before the audio logo exists, while its service starts, or after that.
+class AnchorTest : public AdsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AnchorTest, PinsTheAudioLogoToItsRectangleHoweverEarlyItComes) {
     Ads().AOS_PlayOnApiKey = "key";
     Ads().showPlayOnAfterInterstitial = false;
     screen::SetDeviceSize(1080, 2340);
-    StartAds();
+    Start();
+    const std::string moment = GetParam();
+    if (moment == "starting") RunFramesUntil([&] { return !Logged("Creating PlayOn").empty(); });
+    if (moment == "started") RunTo(7);
     const Ref<SceneObject> canvas = Build(R"(
 components: {Canvas: {}, CanvasScaler: {}}
 children: [{name: Spot, rect: {pos: [100, 50], size: [200, 200]}, components: {Karvel::PlayOnAnchor: {}}}])");
+    RunTo(7);
     EXPECT_TRUE(AdsManager::ShowPlayOn());
     RunFrames(3);
     EXPECT_FALSE(FindComponent<PlayOnAnchor>());
@@ -189,6 +196,9 @@ children: [{name: Spot, rect: {pos: [100, 50], size: [200, 200]}, components: {K
     RunFrames();
     EXPECT_FALSE(FindObject("AudioLogo"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Moment, AnchorTest, testing::Values("early", "starting", "started"),
+                         [](const auto& moment) { return std::string(moment.param); });
 
 TEST_F(AdsTest, InGameAdsCanBeStartedByHandOnce) {
     Ads().AOS_AdvertyApiKey = "key";

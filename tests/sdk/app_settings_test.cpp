@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/device.h"
+#include "sdk/core/network_helper.h"
 #include "sdk/core/uri_helper.h"
 #include "sdk/sdk_test.h"
 #include "support/loopback_server.h"
@@ -91,6 +92,42 @@ TEST_F(AppSettingsTest, EveryBadAnswerLeavesTheBackupIds) {
     }
     EXPECT_THAT(Logged("InternalServerError"), SizeIs(2));
     EXPECT_THAT(Logged("127.0.0.1"), IsEmpty());
+}
+
+TaskOf<http::Response> failingRequest(std::string, CancelToken) {
+    // Like the HTTP layer without its library: the failure comes once the request has begun.
+    co_await NextFrame();
+    throw std::runtime_error("no request can be sent");
+}
+
+TEST_F(AppSettingsTest, AnHttpLayerThatThrowsLeavesTheBackupIdsAndTheAdsStartAllTheSame) {
+    Serve("good");
+    Ads().AOS_PlayOnApiKey = Ads().AOS_AdvertyApiKey = "key";
+    const std::vector<std::pair<const char*, NetworkHelper::Client>> clients{
+        {"at once",
+         [](const std::string&, const CancelToken&) -> TaskOf<http::Response> {
+             throw std::runtime_error("no request can be sent");
+         }},
+        {"later", failingRequest},
+    };
+    for (const auto& [when, client] : clients) {
+        SCOPED_TRACE(when);
+        NetworkHelper::UseClient(client);
+        Finish(GetAppSettings(Platform::Android, "app"));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to get app settings for Android: ")));
+        EXPECT_THAT(TakeWarnings(), ElementsAre("[ZENTRO][WARN] Using backup app settings for Android."));
+    }
+
+    int told = 0;
+    AdsManager::OnInitialized().Add(&Owner, [&] { ++told; });
+    StartAds();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to get app settings")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Using backup app settings")));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(AdsManager::IsInterstitialReady() && AdsManager::IsRewardedReady() && AdsManager::IsBannerDisplayed());
+    EXPECT_TRUE(AdsManager::IsPlayOnReady());
+    EXPECT_THAT(Sent("in_game_ads"), SizeIs(1));
+    EXPECT_TRUE(Mediation->IsReady(AdFormat::Rewarded, "rv"));
 }
 
 TEST_F(AppSettingsTest, FramesRunOnWhileTheServerIsSilent) {

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "sdk/ads/app_settings.h"
+#include "sdk/core/task_outcome.h"
 #include "sdk/core/zentro_logger.h"
 #include "sdk/core/zentro_settings.h"
 
@@ -35,8 +36,12 @@ Task AdsState::Start() {
         co_return ZentroLogger::Info(
             "Ads Manager is not prepared. It will continue initialization after settings are loaded.");
 
-    const Task download = GetAppSettings(PlatformOfThisDevice(), application::BundleId());
-    co_await download;
+    // The download must not end the start, whatever fails beneath it: awaited directly, a download that stopped
+    // short would take the start with it.
+    const Platform platform = PlatformOfThisDevice();
+    const Task download = GetAppSettings(platform, application::BundleId());
+    if (download.IsRunning()) co_await Until([&download] { return !download.IsRunning(); });
+    if (!HasFinished(download)) UseBackupAppSettings(platform, "the download stopped short");
 
     const AdSettings& settings = ZentroSettings::AdSettings();
     if (settings.HasAPSKey() && InitializeAPSDelegate) std::invoke(InitializeAPSDelegate, this);

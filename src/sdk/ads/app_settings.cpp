@@ -72,11 +72,6 @@ std::string failureText(Platform platform, std::string_view reason) {
     return fmt::format("Failed to get app settings for {}: {}", EnumName(platform), reason);
 }
 
-void fallBack(Platform platform, std::string_view reason) {
-    ZentroLogger::Error("{}", failureText(platform, reason));
-    ZentroLogger::Warn("Using backup app settings for {}.", EnumName(platform));
-}
-
 /// Throws, with nothing changed, when the reply is of no use.
 void apply(Platform platform, const http::Response& response) {
     if (!response.Error.empty()) throw std::runtime_error(response.Error);
@@ -94,6 +89,11 @@ void apply(Platform platform, const http::Response& response) {
 
 }  // namespace
 
+void UseBackupAppSettings(Platform platform, std::string_view reason) {
+    ZentroLogger::Error("{}", failureText(platform, reason));
+    ZentroLogger::Warn("Using backup app settings for {}.", EnumName(platform));
+}
+
 Platform PlatformOfThisDevice() {
     return device::Current().Manufacturer == "Amazon" ? Platform::Amazon : Platform::Android;
 }
@@ -101,14 +101,14 @@ Platform PlatformOfThisDevice() {
 Task GetAppSettings(Platform platform, std::string bundleId, CancelToken token) {
     const std::string endpoint = device::Current().Environment.AppSettingsUrl;
     if (endpoint.empty()) co_return ZentroLogger::Info("No app settings address is set; skipping the download.");
-    if (!http::IsSecure(endpoint)) co_return fallBack(platform, "the address must be HTTPS");
+    if (!http::IsSecure(endpoint)) co_return UseBackupAppSettings(platform, "the address must be HTTPS");
 
     const std::string address = addressFor(endpoint, platform, bundleId);
     const http::Response response = co_await NetworkHelper::GetAsync(address, token);
     try {
         apply(platform, response);
     } catch (const std::exception& failure) {
-        fallBack(platform, failure.what());
+        UseBackupAppSettings(platform, failure.what());
     }
 }
 

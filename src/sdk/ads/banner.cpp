@@ -13,7 +13,7 @@ const std::string& adUnitId() {
 
 }  // namespace
 
-Banner::Banner() {
+Banner::Banner() : _isBannerWanted(ZentroSettings::AdSettings().showBannerOnLoad) {
     ZentroLogger::Info("Createing Banner Ad");
     mediation().Events(AdFormat::Banner).LoadFailed.Add(this, &Banner::onLoadFailed);
 
@@ -28,6 +28,7 @@ Banner::Banner() {
 
 bool Banner::Show() {
     ZentroLogger::Info("Show Banner");
+    _isBannerWanted = true;
     if (!_isBannerCreated) {
         ZentroLogger::Info("Banner is not created yet");
         CreateMaxBannerAd();
@@ -41,6 +42,7 @@ void Banner::Hide() {
     ZentroLogger::Info("Hide Banner");
     mediation().HideBanner(adUnitId());
     _isBannerDisplayed = false;
+    _isBannerWanted = false;
 }
 
 void Banner::Dispose() {
@@ -54,7 +56,7 @@ void Banner::CreateMaxBannerAd() {
     if (!AdsManager::IsAdTypeActive(AdType::Banner)) return;
     mediation().CreateBanner(adUnitId(), ZentroSettings::AdSettings().bannerPosition);
     _isBannerCreated = true;
-    if (ZentroSettings::AdSettings().showBannerOnLoad) Show();
+    if (_isBannerWanted) Show();
 }
 
 void Banner::onLoadFailed(const AdError& error) {

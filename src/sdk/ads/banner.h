@@ -20,6 +20,9 @@ private:
 
     bool _isBannerDisplayed = false;
     bool _isBannerCreated = false;
+    /// The settings' wish until the caller shows or hides the banner. A creation obeys it, also the new ones after a
+    /// failed load.
+    bool _isBannerWanted;
 };
 
 }  // namespace Karvel

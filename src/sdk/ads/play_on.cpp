@@ -132,11 +132,9 @@ void PlayOnAnchor::OnCreate() {
 }
 
 void PlayOnAnchor::OnFirstFrame() {
-    if (link()) return DestroyComponent(this);
-    service().OnInitializationFinished.Add(this, [this] {
-        link();
-        DestroyComponent(this);
-    });
+    // Before the service has started there is no logo to link, and asking would only log an error.
+    if (service().IsInitialized() && link()) return DestroyComponent(this);
+    service().OnInitializationFinished.Add(this, [this] { linkOnceStarted(); });
 }
 
 void PlayOnAnchor::OnDisable() {
@@ -145,6 +143,13 @@ void PlayOnAnchor::OnDisable() {
 
 bool PlayOnAnchor::link() {
     return AdsManager::LinkLogoToRectTransform(_anchor, _rt, _canvas);
+}
+
+Task PlayOnAnchor::linkOnceStarted() {
+    // An anchor that came early heard of the start before the audio logo did, which makes its logo on hearing it.
+    co_await NextFrame();
+    link();
+    DestroyComponent(this);
 }
 
 }  // namespace Karvel

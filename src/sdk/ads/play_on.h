@@ -2,6 +2,7 @@
 
 #include "platform/audio_logo_ads.h"
 #include "platform/component.h"
+#include "platform/task.h"
 #include "sdk/ads/ad_type_base.h"
 
 namespace Karvel {
@@ -44,6 +45,7 @@ private:
     void OnFirstFrame() override;
     void OnDisable() override;
     bool link();
+    Task linkOnceStarted();
 
     LogoAnchor _anchor = LogoAnchor::TopLeft;
     Ref<Rect> _rt;

@@ -1,7 +1,14 @@
 #include "sdk/core/network_helper.h"
 
+#include "platform/app_state.h"
+#include "sdk/core/task_outcome.h"
+
 namespace Karvel::NetworkHelper {
 namespace {
+
+struct Shared {
+    Client Send = http::Get;
+};
 
 void dropNullMembers(Node& node) {
     if (!node.IsMap()) return;
@@ -9,14 +16,34 @@ void dropNullMembers(Node& node) {
     for (Node& member : node.Items()) dropNullMembers(member);
 }
 
+/// Empty, with the reason in `failure`, when the client throws at once.
+std::optional<TaskOf<http::Response>> send(const std::string& uri, const CancelToken& token, std::string& failure) {
+    try {
+        return AppState<Shared>().Send(uri, token);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "the request could not be sent";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
+void UseClient(Client client) {
+    AppState<Shared>().Send = std::move(client);
+}
+
 TaskOf<http::Response> GetAsync(std::string uri, CancelToken token) {
-    // Awaiting the request itself would end this task, and its caller's, along with a cancelled request.
-    const TaskOf<http::Response> request = http::Get(uri, token);
-    co_await Until([&] { return token.IsCancelled() || !request.IsRunning(); });
+    std::string failure;
+    const std::optional<TaskOf<http::Response>> request = send(uri, token, failure);
+    if (!request) co_return http::Response{.Error = failure};
+    // Awaiting the request itself would end this task, and its caller's, along with a request that is cancelled or
+    // throws, as the HTTP layer does when it cannot load its library.
+    co_await Until([&] { return token.IsCancelled() || !request->IsRunning(); });
     if (token.IsCancelled()) co_return http::Response{.Error = "the request was cancelled"};
-    co_return co_await request;
+    if (!HasFinished(*request)) co_return http::Response{.Error = "the request could not be sent"};
+    co_return co_await *request;
 }
 
 Node ReadJsonContent(const http::Response& response) {

@@ -8,7 +8,10 @@
 #include "framework/skip_its/skip_its_manager.h"
 #include "live/rewards/reward.h"
 #include "platform/canvas.h"
+#include "platform/canvas/inspection.h"
 #include "platform/content.h"
+#include "platform/screen.h"
+#include "sdk/ads/play_on.h"
 #include "support/game_test.h"
 #include "support/journal.h"
 
@@ -203,6 +206,35 @@ TEST_F(AdvertisementTest, TheSdksTestSceneWorksItsButtons) {
            tap DisableRewarded
            until "Loading Rewarded.." 1)");
     EXPECT_THAT(JournalOf(Options.App.DataFolder, "analytics"), Contains(R"(Clear {"Stage":"Stage 001"})"));
+}
+
+TEST_F(AdvertisementTest, TheAudioLogoAfterAnInterstitialPlaysOnItsSpotInsideTheSafeArea) {
+    Game();
+    screen::SetSafeShare({{0, 0}, {1, 0.94f}});
+    Run("put EndlessLevel 3\nmenu\nwait 30");
+    EXPECT_FALSE(FindComponent<Karvel::PlayOnAnchor>(Include::Inactive)) << "it has pinned the logo";
+    Resolve<SignalBus>()->Fire<OnLevelFailedSignal>();
+    Run("until \"Audio ad\" 4");
+
+    const Area spot = canvas::ScreenArea(*FindObject("AudioLogoSpot"));
+    const Area logo = canvas::ScreenArea(FindObject("AudioLogo")->Child(0));
+    EXPECT_NEAR(glm::distance(logo.Min, spot.Min) + glm::distance(logo.Max, spot.Max), 0, 0.01f);
+    EXPECT_TRUE(screen::SafeArea().Contains(logo.Min) && screen::SafeArea().Contains(logo.Max));
+}
+
+TEST_F(AdvertisementTest, ABannerThatFailsToLoadShowsOnceAdsFillUnlessItWasHiddenMeanwhile) {
+    Options.Scene = "sdk_test";
+    for (const bool isHidden : {false, true}) {
+        SCOPED_TRACE(isHidden ? "hidden" : "left alone");
+        Run(R"(ads none
+               tap InitializeAds
+               until "Ads Manager Initialized"
+               wait 2)");
+        if (isHidden) Run("tap HideBanner\nwait 2");
+        Run("ads ready\nwait 2");
+        EXPECT_EQ(std::ranges::count(Labels(), "Banner placeholder"), isHidden ? 0 : 1);
+        Restart();
+    }
 }
 
 }  // namespace
