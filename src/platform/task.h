@@ -62,6 +62,10 @@ public:
     explicit TaskHandle(std::shared_ptr<TaskState> state) : _state(std::move(state)) {}
 
     bool IsRunning() const;
+    /// Whether it came to its end; false while it runs and once it has stopped short (it threw, lost its owner or met
+    /// a cancelled wait). Awaiting such a task would end the waiting one, so a caller that must go on waits with
+    /// Until(!IsRunning()) and asks this.
+    bool HasFinished() const;
     /// Ends the task at its present or next wait.
     void Stop();
 

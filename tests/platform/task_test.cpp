@@ -84,13 +84,17 @@ TEST_F(TaskTest, ARoutineStopsWithDeactivationAndATaskDoesNot) {
 TEST_F(TaskTest, TasksDieWithTheirOwnerAndTheirFailuresAreLogged) {
     int steps = 0;
     worker->Quit(&steps);
-    worker->Scaled(1);
-    worker->Stumble();
+    const Task dropped = worker->Scaled(1);
+    const Task failed = worker->Stumble();
+    const Task finished = worker->Scaled(0);
     RunFrames();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("Worker"), HasSubstr("stumbled"))));
+    EXPECT_FALSE(failed.IsRunning() || failed.HasFinished());
+    EXPECT_TRUE(finished.HasFinished());
     worker->Real(0);
     RunSeconds(2);
     EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(dropped.IsRunning() || dropped.HasFinished());
     EXPECT_EQ(tasks::Count(), 0);
 }
 

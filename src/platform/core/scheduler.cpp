@@ -145,6 +145,10 @@ bool TaskHandle::IsRunning() const {
     return _state && _state->Progress == TaskState::Status::Running && !_state->MustStop();
 }
 
+bool TaskHandle::HasFinished() const {
+    return !_state || _state->Progress == TaskState::Status::Finished;
+}
+
 void TaskHandle::Stop() {
     if (_state) _state->IsStopped = true;
 }

@@ -4,7 +4,6 @@
 #include "platform/application.h"
 #include "platform/camera.h"
 #include "sdk/ads/app_settings.h"
-#include "sdk/core/task_outcome.h"
 #include "sdk/core/zentro_logger.h"
 #include "sdk/core/zentro_settings.h"
 
@@ -41,7 +40,7 @@ Task AdsState::Start() {
     const Platform platform = PlatformOfThisDevice();
     const Task download = GetAppSettings(platform, application::BundleId());
     if (download.IsRunning()) co_await Until([&download] { return !download.IsRunning(); });
-    if (!HasFinished(download)) UseBackupAppSettings(platform, "the download stopped short");
+    if (!download.HasFinished()) UseBackupAppSettings(platform, "the download stopped short");
 
     const AdSettings& settings = ZentroSettings::AdSettings();
     if (settings.HasAPSKey() && InitializeAPSDelegate) std::invoke(InitializeAPSDelegate, this);

@@ -1,7 +1,6 @@
 #include "sdk/core/network_helper.h"
 
 #include "platform/app_state.h"
-#include "sdk/core/task_outcome.h"
 
 namespace Karvel::NetworkHelper {
 namespace {
@@ -42,7 +41,7 @@ TaskOf<http::Response> GetAsync(std::string uri, CancelToken token) {
     // throws, as the HTTP layer does when it cannot load its library.
     co_await Until([&] { return token.IsCancelled() || !request->IsRunning(); });
     if (token.IsCancelled()) co_return http::Response{.Error = "the request was cancelled"};
-    if (!HasFinished(*request)) co_return http::Response{.Error = "the request could not be sent"};
+    if (!request->HasFinished()) co_return http::Response{.Error = "the request could not be sent"};
     co_return co_await *request;
 }
 
