@@ -127,7 +127,7 @@ TEST_F(BattlePass, TheLastStepIsClaimedOnceASeasonWhateverRestartsComeBetween) {
     EXPECT_THAT(Labels(), Not(Contains("CLAIM")));
 
     ClosePass();
-    Run("clock 0.2");
+    Run("clock 0.2\nmenu");
     OpenPass();
     EXPECT_THAT(Labels(), IsSupersetOf({"30d 0h", "CLAIM"}));
 }
@@ -162,7 +162,9 @@ TEST_F(BattlePass, BoostsOutlastTheResetsOfEachLevelAndARestartUntilTheirTimeIsU
 }
 
 TEST_F(BattlePass, ASecondClaimOfARunningBoostLengthensItAndAddsItsBonusOnce) {
-    OpenMenuWith(20, {{"Speed, Value: 3", "Range, Value: 3"}, {"Speed, Value: 5", "Range, Value: 5"}});
+    OpenMenuWith(30, {{"Speed, Value: 3", "Range, Value: 3"},
+                      {"Speed, Value: 5", "Range, Value: 5"},
+                      {"Speed, Value: 1", "Range, Value: 1"}});
     const float fireRate = Stats()->GetFireRate();
     const float range = Stats()->GetRange();
     const auto expectBoostedOnce = [&] {
@@ -178,6 +180,13 @@ TEST_F(BattlePass, ASecondClaimOfARunningBoostLengthensItAndAddsItsBonusOnce) {
     StartRun();
     NextLevel();
     Run("wait 0.1");
+    expectBoostedOnce();
+
+    // Run out while the menu shows, they still hold for this level; claimed afresh, they add nothing more to it.
+    Run("clock 0.2\nmenu");
+    OpenPass();
+    Claim();
+    ClosePass();
     expectBoostedOnce();
 }
 

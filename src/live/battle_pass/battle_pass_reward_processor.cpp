@@ -78,31 +78,30 @@ Task BattlePassRewardProcessor::activateRewards() {
     checkRewardTimes();
     // The scene's objects hear of the new level after this service does, and reset what a boost changes.
     co_await EndOfFrame();
-    for (const BattlePassRewardTime& boost : _rewardTimes) fireSignals(boost.item.Type);
+    _appliedToLevel.clear();
+    for (const BattlePassRewardTime& boost : _rewardTimes) applyToLevel(boost.item.Type);
 }
 
 void BattlePassRewardProcessor::onRewardClaimed(const BattlePassRewardClaimedSignal& claim) {
     const BattlePassItem& item = claim.Button->Item();
     if (!IsTimed(item.Type)) return;
     checkRewardTimes();
-    const bool isNew = addClaimedReward(item);
+    addClaimedReward(item);
     _saveManager->Save(kRewardTimesKey, _rewardTimes);
-    // A boost that runs already holds for this level: firing it again would add its bonus twice.
-    if (isNew) fireSignals(item.Type);
+    applyToLevel(item.Type);
 }
 
-bool BattlePassRewardProcessor::addClaimedReward(const BattlePassItem& item) {
+void BattlePassRewardProcessor::addClaimedReward(const BattlePassItem& item) {
     const TimeSpan length = TimeSpan::FromMinutes(item.Value);
     const auto running = std::ranges::find(_rewardTimes, item.Type, KindOf);
     if (running != _rewardTimes.end() && item.Type != x2Income) {
         running->endTime = running->endTime + length;
         if (_onItemIncreased) _onItemIncreased(item.Type);
-        return false;
+    } else {
+        const DateTime now = clocks::Now();
+        _rewardTimes.push_back({now, now + length, item});
+        if (_onNewItemAdded) _onNewItemAdded(item.Type);
     }
-    const DateTime now = clocks::Now();
-    _rewardTimes.push_back({now, now + length, item});
-    if (_onNewItemAdded) _onNewItemAdded(item.Type);
-    return true;
 }
 
 void BattlePassRewardProcessor::checkRewardTimes() {
@@ -110,6 +109,12 @@ void BattlePassRewardProcessor::checkRewardTimes() {
     std::erase_if(_rewardTimes, [now](const BattlePassRewardTime& boost) { return boost.endTime <= now; });
     for (BattlePassRewardTime& boost : _rewardTimes) HoldToLength(boost, now);
     _saveManager->Save(kRewardTimesKey, _rewardTimes);
+}
+
+void BattlePassRewardProcessor::applyToLevel(BattlePassItemType type) {
+    // A boost holds for the whole level it was applied to, even once it has run out. Applying it again, for a
+    // lengthening or a fresh claim, would add a speed or range bonus twice.
+    if (_appliedToLevel.insert(type).second) fireSignals(type);
 }
 
 void BattlePassRewardProcessor::fireSignals(BattlePassItemType type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "live/battle_pass/battle_pass_item_data.h"
 #include "platform/date_time.h"
 #include "platform/event.h"
@@ -45,14 +47,16 @@ public:
 private:
     Task activateRewards();
     void onRewardClaimed(const BattlePassRewardClaimedSignal& claim);
-    /// Whether it made a new entry rather than lengthening a running one.
-    bool addClaimedReward(const BattlePassItem& item);
+    void addClaimedReward(const BattlePassItem& item);
     void checkRewardTimes();
+    void applyToLevel(BattlePassItemType type);
     void fireSignals(BattlePassItemType type);
 
     Ref<Corvane::SaveManager> _saveManager;
     Ref<SignalBus> _signalBus;
     std::vector<BattlePassRewardTime> _rewardTimes;
+    /// The kinds already applied to the level in play.
+    std::set<BattlePassItemType> _appliedToLevel;
     ItemCallback _onNewItemAdded;
     ItemCallback _onItemIncreased;
 };
