@@ -52,6 +52,15 @@ TEST_F(LevelEndBonusTest, WithoutAnAdTheMultiplierPaysNothingAndLetsThePlayerGo)
     EXPECT_THAT(Buttons(), Not(Contains("Accept")));
 }
 
+TEST_F(LevelEndBonusTest, TheMultiplierOffersItsWayOutOnlyAfterTwoSeconds) {
+    OpenMenu();
+    CompleteLevel(100);
+    Run("wait 1.8");
+    EXPECT_THAT(Buttons(), Not(Contains("NoThanks")));
+    Run("wait 0.7");
+    EXPECT_THAT(Buttons(), Contains("NoThanks"));
+}
+
 class FeverTest : public RunTest, public testing::WithParamInterface<std::pair<const char*, int>> {};
 
 TEST_P(FeverTest, TheLevelCompletesOnceHoweverThePopupEnds) {
