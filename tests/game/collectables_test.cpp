@@ -164,6 +164,11 @@ TEST_F(CollectablesTest, NodesFillInOrderAndTheHitAfterTheLastSendsItOff) {
     EXPECT_TRUE(grill->collect->IsCollectAnimStarted);
     EXPECT_FLOAT_EQ(grill->collect->Amount, 29);
     EXPECT_FALSE(grill->IsShootTarget) << "what stays behind would swallow the shots at its clone";
+
+    // With no node left to fill, a hit goes to the collect object alone.
+    Hit(grill, 4);
+    EXPECT_EQ(knots(), std::pair(4, 4));
+    EXPECT_FLOAT_EQ(grill->collect->Amount, 33);
 }
 
 TEST_F(CollectablesTest, ABallGrowsAndRollsWithinItsLimitsUntilItIsFull) {
