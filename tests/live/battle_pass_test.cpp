@@ -17,6 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(BattlePass, ASecondClaimOfARunningBoostLengthensItAndAddsItsBonusOnce) {
     Claim(2);
     ClosePass();
     expectBoostedOnce();
-    EXPECT_THAT(Timers(), testing::UnorderedElementsAre("Speed 00:07", "Range 00:07"));
+    EXPECT_THAT(Timers(), UnorderedElementsAre("Speed 00:07", "Range 00:07"));
 
     StartRun();
     NextLevel();
@@ -206,32 +207,56 @@ TEST_F(BattlePass, RewardsForGoodKeepNoTimer) {
     EXPECT_EQ(ToJson(Saved("RewardTimeList")), "[]");
 }
 
-TEST_F(BattlePass, AClockSetBackLeavesNoBoostOrSeasonLongerThanItsWholeLength) {
-    OpenMenuWith(10, {{"Speed, Value: 5", "Money"}});
-    const float boosted = Stats()->GetFireRate() + Tuning()->RewardOffers.RewardSpeed;
+TEST_F(BattlePass, BoostsOutlastAClockSetBackAndRunToTheirOwnEndsWhenItComesBack) {
+    OpenMenuWith(10, {{"Speed, Value: 3", "Range, Value: 5"}});
+    const float fireRate = Stats()->GetFireRate() + Tuning()->RewardOffers.RewardSpeed;
+    const float range = Stats()->GetRange() + Tuning()->RewardOffers.RewardRange;
     OpenPass();
     Claim();
     ClosePass();
+    const std::string claimed = ToJson(Saved("RewardTimeList"));
 
-    Run("clock -12");
-    StartRun();
-    NextLevel();
-    EXPECT_THAT(Timers(), ElementsAre("Speed 00:05"));
-    EXPECT_FLOAT_EQ(Stats()->GetFireRate(), boosted);
-    Run("clock 1");
+    Run("clock -2");
     StartRun();
     NextLevel();
     Run("wait 1");
-    EXPECT_THAT(Timers(), IsEmpty());
-    EXPECT_LT(Stats()->GetFireRate(), boosted);
+    EXPECT_THAT(Timers(), UnorderedElementsAre("Speed 00:02", "Range 00:04")) << "no more than their whole lengths";
+    EXPECT_FLOAT_EQ(Stats()->GetFireRate(), fireRate);
+    EXPECT_FLOAT_EQ(Stats()->GetRange(), range);
+    Run("wait 190");
+    EXPECT_THAT(Timers(), UnorderedElementsAre("Speed 00:02", "Range 00:01")) << "a countdown that ran out starts over";
 
-    Run("clock -720\nmenu");
+    Run("clock 1.99");
+    StartRun();
+    NextLevel();
+    EXPECT_EQ(ToJson(Saved("RewardTimeList")), claimed);
+    EXPECT_THAT(Timers(), UnorderedElementsAre("Speed 00:00", "Range 00:02")) << "each from its own end";
+    EXPECT_FLOAT_EQ(Stats()->GetFireRate(), fireRate);
+
+    Run("clock 0.01");
+    StartRun();
+    NextLevel();
+    Run("wait 1");
+    EXPECT_THAT(Timers(), ElementsAre("Range 00:01"));
+    EXPECT_LT(Stats()->GetFireRate(), fireRate);
+    EXPECT_FLOAT_EQ(Stats()->GetRange(), range);
+}
+
+TEST_F(BattlePass, TheSeasonShowsNoMoreThanItsLengthWhileTheClockIsBackAndKeepsItsEnd) {
+    OpenMenuWith(10, {{"Money", "Money"}});
     OpenPass();
     EXPECT_THAT(Labels(), Contains("30d 0h"));
     ClosePass();
-    Run("clock 718.9");
+    const std::string started = ToJson(Saved("StartDateKey"));
+
+    Run("clock -480");
     OpenPass();
-    EXPECT_THAT(Labels(), Contains("0d 1h")) << "the season counts on from where the clock went back to";
+    EXPECT_THAT(Labels(), Contains("30d 0h"));
+    ClosePass();
+    Run("clock 480");
+    OpenPass();
+    EXPECT_THAT(Labels(), Contains("29d 23h")) << "a few seconds short of the whole season";
+    EXPECT_EQ(ToJson(Saved("StartDateKey")), started);
 }
 
 TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
@@ -240,7 +265,7 @@ TEST_F(BattlePass, AHiddenTimerTakesItsExtensionAndReturnsWhenThereIsRoom) {
                       {"Speed, Value: 1501", "Money"}});
     OpenPass();
     Claim(3);
-    EXPECT_THAT(Timers(), testing::UnorderedElementsAre("Range 00:00", "GoldWeapon 00:04"));
+    EXPECT_THAT(Timers(), UnorderedElementsAre("Range 00:00", "GoldWeapon 00:04"));
     Run("wait 13");
     EXPECT_THAT(Timers(), ElementsAre("Speed 25:00", "GoldWeapon 00:04"));
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "framework/save/save_manager.h"
 #include "live/battle_pass/battle_pass_manager.h"
 #include "platform/canvas/label.h"
@@ -19,15 +21,15 @@ void BattlePassDayProgress::Construct(Ref<Corvane::SaveManager> saveManager, Ref
 void BattlePassDayProgress::Init() {
     loadCurrentDate();
     checkRemaining();
-    const TimeSpan left = remaining();
+    // A device clock set back before the season began would stretch it by as much. The saved start stays, so that
+    // the season ends when it always would once the clock is right again; meanwhile it shows its whole length.
+    const TimeSpan left = std::min(remaining(), TOTAL_DAYS);
     _remainingText->SetText(fmt::format("{}d {}h", left.Days(), left.Hours()));
 }
 
 void BattlePassDayProgress::loadCurrentDate() {
     _startDate = _saveManager->Load(START_DATE_KEY, _startDate);
-    // A device clock set back before the start would stretch the season by as much; it goes on from now instead,
-    // as the same season, so that no more than its whole length is ever left.
-    if (_startDate == DateTime() || _startDate > clocks::Now()) startSeason();
+    if (_startDate == DateTime()) startSeason();
 }
 
 void BattlePassDayProgress::checkRemaining() {

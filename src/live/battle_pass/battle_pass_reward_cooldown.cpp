@@ -113,6 +113,9 @@ std::vector<BattlePassRewardCooldownController::View> BattlePassRewardCooldownCo
 }
 
 void BattlePassRewardCooldownController::OnItemTimeOut(View view) {
+    // A countdown can run out before its boost does: while the device's clock is set back, it counts no more than
+    // the boost's whole length, and the boost runs on until the clock has passed its end.
+    if (_processor->GetOfferDuration(view->Type) > 0) return restart(view);
     std::erase(_rewardTimes, view);
     std::erase(_hiddenRewards, view);
     view->Object().SetActive(false);

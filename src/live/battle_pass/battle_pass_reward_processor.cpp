@@ -37,13 +37,6 @@ TimeSpan Length(const BattlePassRewardTime& boost) {
     return boost.endTime - boost.startTime;
 }
 
-/// A clock set back before the boost began would stretch it by as much; it runs its whole length from now instead.
-void HoldToLength(BattlePassRewardTime& boost, DateTime now) {
-    if (boost.startTime <= now) return;
-    boost.endTime = now + Length(boost);
-    boost.startTime = now;
-}
-
 }  // namespace
 
 void BattlePassRewardTime::Describe(Fields<BattlePassRewardTime>& fields) {
@@ -71,6 +64,8 @@ const BattlePassRewardTime* BattlePassRewardProcessor::GetRewardTime(BattlePassI
 double BattlePassRewardProcessor::GetOfferDuration(BattlePassItemType type) const {
     const BattlePassRewardTime* boost = GetRewardTime(type);
     if (!boost) return -1;
+    // A device clock set back before the boost began would stretch what is left by as much. The saved times stay as
+    // claimed, so that the boost runs on to its own end once the clock is right again.
     return std::min(boost->endTime - clocks::Now(), Length(*boost)).TotalSeconds();
 }
 
@@ -107,7 +102,6 @@ void BattlePassRewardProcessor::addClaimedReward(const BattlePassItem& item) {
 void BattlePassRewardProcessor::checkRewardTimes() {
     const DateTime now = clocks::Now();
     std::erase_if(_rewardTimes, [now](const BattlePassRewardTime& boost) { return boost.endTime <= now; });
-    for (BattlePassRewardTime& boost : _rewardTimes) HoldToLength(boost, now);
     _saveManager->Save(kRewardTimesKey, _rewardTimes);
 }
 
