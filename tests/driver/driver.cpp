@@ -108,7 +108,13 @@ Renderer& Driver::Draw() {
     Start();
     if (!_context) _context = std::make_unique<GlContext>(GlContext::Offscreen());
     if (!_renderer) _renderer = std::make_unique<Renderer>(Renderer::Multisampling::Always);
-    _engine->Redraw([this] { _renderer->Draw(); });
+    // A window draws every frame, and takes the pictures of a page of models over the first few of them. This draws
+    // only when asked, so it gives the frames that it skipped to the pictures still missing.
+    int draws = 0;
+    do {
+        _engine->Redraw([this] { _renderer->Draw(); });
+    } while (++draws < _framesUndrawn && _renderer->IsMissingPictures());
+    _framesUndrawn = 0;
     return *_renderer;
 }
 
@@ -120,6 +126,7 @@ std::vector<std::string> Driver::TakeErrors() {
 void Driver::frame() {
     const auto start = std::chrono::steady_clock::now();
     _engine->Frame(1.0 / kFramesPerSecond);
+    ++_framesUndrawn;
     const std::chrono::duration<float, std::milli> cost = std::chrono::steady_clock::now() - start;
     _frameMilliseconds.push_back(cost.count());
     if (AfterFrame) AfterFrame();

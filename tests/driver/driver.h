@@ -54,7 +54,8 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
 
-    /// Draws the present frame.
+    /// Draws the present frame. Models' pictures that a window would have taken in the frames since the last draw are
+    /// taken as well, so that a page of them shows as a player sees it.
     Renderer& Draw();
 
     /// For the driver's own choices, so that they take no draw away from the game.
@@ -83,4 +84,5 @@ private:
     std::unique_ptr<GlContext> _context;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<Renderer> _renderer;
+    int _framesUndrawn = 0;
 };

@@ -1,7 +1,10 @@
 #include "host/desktop/renderer.h"
 
+#include <fmt/format.h>
+
 #include "host/desktop/font_metrics.h"
 #include "host/desktop/gl_context.h"
+#include "host/desktop/world/picture_studio.h"
 #include "platform/content.h"
 #include "platform/mesh.h"
 #include "platform/screen.h"
@@ -135,31 +138,77 @@ children:
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("templates/broken")));
 }
 
-// The screen is 200 pixels high, and a unit of a model that is drawn across under 11 of them is coarse.
-TEST_F(RendererTest, AModelThatIsDrawnSmallIsPhotographedCoarseAndOnlyOnce) {
+int finestTrianglesOf(const std::string& name) {
+    int triangles = 0;
+    for (const Ref<Mesh>& mesh : LoadTemplate(name)->GetComponentsInChildren<Mesh>())
+        triangles += int(mesh->Baked(Mesh::Distance::Near)->Indices.size() / 3);
+    return triangles;
+}
+
+TEST_F(RendererTest, AModelIsPhotographedOnceForEachSizeOfItsFinestMeshes) {
     WriteContent("templates/ball.yaml", "components: {Mesh: {shape: sphere, size: 3}}");
-    WriteContent("templates/bead.yaml", "components: {Mesh: {shape: sphere, size: 0.5}}");
-    const auto trianglesOf = [](const char* name, Mesh::Distance distance) {
-        return int(LoadTemplate(name)->GetComponent<Mesh>()->Baked(distance)->Indices.size() / 3);
-    };
-    ASSERT_LT(trianglesOf("templates/ball", Mesh::Distance::Far), trianglesOf("templates/ball", Mesh::Distance::Near));
-    const auto photographed = [&] {
-        Draw();
-        const int withPictures = Painter.Triangles();
-        Draw();
-        return withPictures - Painter.Triangles();
-    };
+    const int ball = finestTrianglesOf("templates/ball");
+    ASSERT_LT(LoadTemplate("templates/ball")->GetComponent<Mesh>()->Baked(Mesh::Distance::Far)->Indices.size() / 3,
+              ball);
+    // More than a frame's allowance for pictures, which it takes alone.
+    std::string crowd = "children:";
+    for (int i = 0; i <= PictureStudio::kTrianglesPerFrame / ball; ++i)
+        crowd += fmt::format("\n  - {{at: [{}, 0, 0], components: {{Mesh: {{shape: sphere, size: 3}}}}}}", 3 * i);
+    WriteContent("templates/crowd.yaml", crowd);
     const Ref<SceneObject> canvas = Build(R"(
 components: {Canvas: {}}
 children:
-  - {name: SmallBall, rect: {size: 24}, components: {Image: {sprite: "model:templates/ball"}}}
-  - {name: LargeBall, active: false, rect: {size: 160}, components: {Image: {sprite: "model:templates/ball"}}}
-  - {name: SmallBead, active: false, rect: {size: 24}, components: {Image: {sprite: "model:templates/bead"}}})");
-    EXPECT_EQ(photographed(), trianglesOf("templates/ball", Mesh::Distance::Far));
-    canvas->Find("LargeBall")->SetActive(true);
-    EXPECT_EQ(photographed(), trianglesOf("templates/ball", Mesh::Distance::Near));
-    canvas->Find("SmallBead")->SetActive(true);
-    EXPECT_EQ(photographed(), trianglesOf("templates/bead", Mesh::Distance::Near));
+  - {name: Small, rect: {size: 24}, components: {Image: {sprite: "model:templates/ball"}}}
+  - {name: Large, active: false, rect: {size: 160}, components: {Image: {sprite: "model:templates/ball"}}}
+  - {name: Again, active: false, rect: {size: 24}, components: {Image: {sprite: "model:templates/ball"}}}
+  - {name: Crowd, active: false, rect: {size: 24}, components: {Image: {sprite: "model:templates/crowd"}}})");
+    const struct {
+        const char* Shown;
+        int Triangles;
+    } cases[] = {{"Small", ball}, {"Large", ball}, {"Again", 0}, {"Crowd", finestTrianglesOf("templates/crowd")}};
+    for (const auto& [shown, triangles] : cases) {
+        canvas->Find(shown)->SetActive(true);
+        Draw();
+        const int withPictures = Painter.Triangles();
+        EXPECT_FALSE(Painter.IsMissingPictures()) << shown;
+        Draw();
+        EXPECT_EQ(withPictures - Painter.Triangles(), triangles) << shown;
+    }
+}
+
+// A page of cells that asks for more than a frame's allowance shows each picture as soon as it is taken.
+TEST_F(RendererTest, PicturesBeyondAFramesAllowanceWaitForTheNextFrames) {
+    const auto centreOf = [](int cell) { return glm::ivec2(-90 + 20 * (cell % 10), 90 - 20 * (cell / 10)); };
+    const auto writeBall = [&](int i) {
+        WriteContent(fmt::format("templates/ball{}.yaml", i),
+                     R"(components: {Mesh: {shape: sphere, size: 3, color: "#FF0000", glow: 1}})");
+        return fmt::format(
+            "\n  - {{rect: {{size: 20, pos: [{}, {}]}}, components: {{Image: {{sprite: "
+            "\"model:templates/ball{}\"}}}}}}",
+            centreOf(i).x, centreOf(i).y, i);
+    };
+    std::string cells = "components: {Canvas: {}}\nchildren:" + writeBall(0);
+    const int count = PictureStudio::kTrianglesPerFrame / finestTrianglesOf("templates/ball0") + 2;
+    for (int i = 1; i < count; ++i) cells += writeBall(i);
+    const auto shows = [&](int cell) { return glm::distance(Pixel(centreOf(cell).x, centreOf(cell).y), kRed) < 12; };
+    Draw();
+    const int beforeCells = Painter.Triangles();
+    Build(cells);
+    std::vector<int> frames;
+    for (bool isMissing = true; isMissing && frames.size() < 10;) {
+        Draw();
+        frames.push_back(Painter.Triangles() - beforeCells);
+        isMissing = Painter.IsMissingPictures();
+        if (frames.size() == 1) {
+            EXPECT_TRUE(shows(0));
+            EXPECT_FALSE(shows(count - 1)) << "not yet taken";
+        }
+    }
+    Draw();
+    const int cellsAlone = Painter.Triangles() - beforeCells;
+    EXPECT_GE(frames.size(), 2u);
+    for (int triangles : frames) EXPECT_LE(triangles, cellsAlone + PictureStudio::kTrianglesPerFrame);
+    for (int cell = 0; cell < count; ++cell) EXPECT_TRUE(shows(cell)) << cell;
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr const char* kLateGame = R"(put EndlessLevel 13
                                      put RaveEventNextRoundLevel 1000
                                      menu)";
 
-// The tallest phone and the squarest tablet that the screens hold.
-const auto kShapes = testing::Values(glm::ivec2(800, 1867), glm::ivec2(800, 1067));
+// The tallest phone, the usual one and the squarest tablet that the screens hold.
+const auto kShapes = testing::Values(glm::ivec2(800, 1867), glm::ivec2(800, 1733), glm::ivec2(800, 1067));
 
 std::string nameOf(const testing::TestParamInfo<glm::ivec2>& size) {
     return fmt::format("{}x{}", size.param.x, size.param.y);
@@ -27,14 +27,26 @@ protected:
     int DrawnTriangles() { return Game().Draw().Triangles(); }
 };
 
-// The first frame takes the pictures of every cell in sight as well.
-TEST_P(TriangleBudgetTest, TheShopKeepsToTheBudgetAsItsListFirstShows) {
-    Run(std::string(kLateGame) + "\ntap ShopButton\nwait 0.4");
-    EXPECT_LE(DrawnTriangles(), kMostTriangles) << "skins";
-    Run("wait 1.5");
-    EXPECT_LE(DrawnTriangles(), kMostTriangles) << "skins, scrolled";
-    Run("tap PetsTab\nwait 0.2");
-    EXPECT_LE(DrawnTriangles(), kMostTriangles) << "pets";
+// Every frame is drawn, as a window does, and takes the pictures of the cells that came into sight as well. The shop
+// opens on the skins, which scroll to the one worn; then the last skin and the first, the pets and the daily rewards.
+TEST_P(TriangleBudgetTest, EveryFrameOfTheShopKeepsToTheBudget) {
+    Run(kLateGame);
+    int most = 0;
+    bool isMissingPictures = false;
+    Game().AfterFrame = [&] {
+        const Renderer& renderer = Game().Draw();
+        most = std::max(most, renderer.Triangles());
+        isMissingPictures = renderer.IsMissingPictures();
+    };
+    for (const char* step :
+         {"tap ShopButton\nwait 2", "tap MonarchCell\nwait 1", "tap RookieCell\nwait 1", "tap PetsTab\nwait 1",
+          "tap UnicornCell\nwait 1", "tap DailyTab\nwait 1", "tap SkinsTab\nwait 1"}) {
+        most = 0;
+        Run(step);
+        EXPECT_LE(most, kMostTriangles) << step;
+        EXPECT_FALSE(isMissingPictures) << step;
+    }
+    Game().AfterFrame = nullptr;
 }
 
 // The busiest level that was found: a full stack of ropes and melons that burst in front of it.

@@ -27,6 +27,7 @@ public:
 
     void Draw() {
         const IVec2 size = glm::max(IVec2(screen::Size()), 1);
+        _studio.StartFrame();
         if (Target.Size() != size) Target = gl::Framebuffer(size, _samples);
         const std::vector<canvas::ScreenLayer> layers = canvas::DrawScreen();
         std::vector<paint::Cover> covers;
@@ -47,6 +48,8 @@ public:
         _rehearsal.Step(_world, Target);
         if (_rehearsal.IsOver()) glReleaseShaderCompiler();
     }
+
+    bool IsMissingPictures() const { return _studio.IsWaiting(); }
 
     gl::Framebuffer Target{IVec2(1)};
     int Triangles = 0;
@@ -100,4 +103,8 @@ Bitmap Renderer::ReadPixels() const {
 
 int Renderer::Triangles() const {
     return _workings->Triangles;
+}
+
+bool Renderer::IsMissingPictures() const {
+    return _workings->IsMissingPictures();
 }

@@ -24,8 +24,11 @@ public:
     void Present(IVec2 origin, IVec2 size) const;
     /// The last picture.
     Bitmap ReadPixels() const;
-    /// How many triangles the last picture took.
+    /// How many triangles the last picture took, with those of the model pictures that were taken for it.
     int Triangles() const;
+    /// Whether the last picture left out models whose pictures are still to be taken. The frames to come take them a
+    /// few at a time, so as to keep within a frame's triangles.
+    bool IsMissingPictures() const;
 
 private:
     class Workings;

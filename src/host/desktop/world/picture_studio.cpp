@@ -10,17 +10,12 @@
 #include "platform/logging.h"
 #include "platform/mesh.h"
 #include "platform/scene.h"
-#include "platform/screen.h"
 
 namespace {
 
 constexpr const char* kStudioSky = "art/skies#studio";
 constexpr int kSmallestSide = 128, kLargestSide = 1024, kModelSamples = 4;
 constexpr float kMargin = 1.04f;
-/// A model whose unit of length is drawn across less than this share of the screen's height is taken of its coarse
-/// meshes. The figures in a page of shop cells are, and the pictures of a page are all taken in the frame that first
-/// shows it. A pet, which is smaller, is drawn larger in a cell of the same size and keeps its fine meshes.
-constexpr float kLargestCoarseUnit = 0.054f;
 
 /// Puts the framebuffer and the viewport back as they were.
 class TargetGuard {
@@ -76,10 +71,27 @@ struct Subject {
     MeshBounds Seen;
 };
 
-Mesh::Distance detailFor(float pixelsPerUnit) {
-    const bool isSmall = pixelsPerUnit < kLargestCoarseUnit * float(screen::Height());
-    return isSmall ? Mesh::Distance::Far : Mesh::Distance::Near;
-}
+/// What a picture of a model shows, ready to be painted. A picture is taken once and shown for as long as its cell is,
+/// so it is taken of the finest meshes however small it is drawn.
+struct Shot {
+    Shot(const SceneObject& model, const Sky& sky) : Shot(Subject(model), sky) {}
+    Shot(const Subject& subject, const Sky& sky) : Framing(subject.Framing(sky)) {
+        for (const Ref<Mesh>& mesh : subject.Meshes) Seen.Add(*mesh, Framing, Mesh::Distance::Near);
+        Seen.Shadows.clear();
+        Seen.Sort();
+    }
+
+    int Triangles() const {
+        int triangles = 0;
+        for (const std::vector<Sighting::Piece>* pieces : {&Seen.Opaque, &Seen.SeeThrough}) {
+            for (const Sighting::Piece& piece : *pieces) triangles += int(piece.Draw.Section->IndexCount / 3);
+        }
+        return triangles;
+    }
+
+    View Framing;
+    Sighting Seen;
+};
 
 }  // namespace
 
@@ -89,20 +101,20 @@ unsigned PictureStudio::TextureOf(const Sprite& sprite, IVec2 pixels) {
 }
 
 unsigned PictureStudio::modelTexture(const std::string& name, IVec2 pixels) {
-    const auto [width, isNew] = _widths.try_emplace(name);
+    const int side =
+        std::clamp(int(std::bit_ceil(unsigned(std::max(pixels.x, pixels.y)))), kSmallestSide, kLargestSide);
+    const std::pair key{name, side};
+    if (const auto picture = _models.find(key); picture != _models.end()) return picture->second.Name();
+    if (_unloadable.contains(name)) return 0;
     try {
-        if (isNew) width->second = Subject(*LoadTemplate(name)).Width();
-        if (!width->second) return 0;
-        const int longest = std::max(pixels.x, pixels.y);
-        const int side = std::clamp(int(std::bit_ceil(unsigned(longest))), kSmallestSide, kLargestSide);
-        const Mesh::Distance detail = detailFor(float(longest) / *width->second);
-        const std::tuple key{name, side, detail};
-        auto picture = _models.find(key);
-        if (picture == _models.end())
-            picture = _models.emplace(key, photograph(*LoadTemplate(name), side, detail)).first;
-        return picture->second.Name();
+        const Shot shot(*LoadTemplate(name), *LoadAsset<Sky>(kStudioSky));
+        if (!admits(shot.Triangles())) return 0;
+        const TargetGuard guard;
+        gl::Framebuffer target(IVec2(side), kModelSamples);
+        _painter.Paint(target, shot.Framing, shot.Seen, WorldPainter::Backdrop::Clear);
+        return _models.emplace(key, std::move(target).TakePicture()).first->second.Name();
     } catch (const ContentError& error) {
-        width->second.reset();
+        _unloadable.insert(name);
         logging::Error("No picture can be taken of {}: {}", name, error.what());
         return 0;
     }
@@ -121,16 +133,16 @@ unsigned PictureStudio::cameraTexture(const std::string& name, IVec2 pixels) {
     return target->second.Picture().Name();
 }
 
-gl::Texture PictureStudio::photograph(const SceneObject& model, int side, Mesh::Distance detail) {
-    const Subject subject(model);
-    const View view = subject.Framing(*LoadAsset<Sky>(kStudioSky));
-    Sighting sighting;
-    for (const Ref<Mesh>& mesh : subject.Meshes) sighting.Add(*mesh, view, detail);
-    sighting.Shadows.clear();
-    sighting.Sort();
+void PictureStudio::StartFrame() {
+    _spent = 0;
+    _isWaiting = false;
+}
 
-    const TargetGuard guard;
-    gl::Framebuffer target(IVec2(side), kModelSamples);
-    _painter.Paint(target, view, sighting, WorldPainter::Backdrop::Clear);
-    return std::move(target).TakePicture();
+bool PictureStudio::admits(int triangles) {
+    if (_spent > 0 && _spent + triangles > kTrianglesPerFrame) {
+        _isWaiting = true;
+        return false;
+    }
+    _spent += triangles;
+    return true;
 }
