@@ -31,8 +31,6 @@ void GameManager::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGa
     _dataShooter = dataShooter;
     _currencyManager = currencyManager;
     _playerChar = playerChar;
-    signal->Subscribe<OnMoneyResourceChanged>(this, &GameManager::onMoneyResourceChanged);
-    listenToBoosts();
 }
 
 void GameManager::OnFirstFrame() {
@@ -42,6 +40,9 @@ void GameManager::OnFirstFrame() {
     if (const auto button = sUpgradeManager->GetButton(Corvane::UpgradeType::MergeRope)) {
         button->OnUpgradedEvent.Add(this, &GameManager::onUpgradeMerge);
     }
+    // Nothing pays money or grants a boost before the scene's first frame; the first level is built after it.
+    signal->Subscribe<OnMoneyResourceChanged>(this, &GameManager::onMoneyResourceChanged);
+    listenToBoosts();
 }
 
 void GameManager::listenToBoosts() {

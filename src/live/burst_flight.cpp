@@ -54,7 +54,12 @@ Task BurstFlight::fly(Vec3 offset, float burstSeconds, bool isLast) {
     const Tween flight = tween::Value(icon, 0.f, 1, kFlightSeconds, place).Ease(Ease::Linear).TiedTo(this);
     co_await flight;
 
-    tween::Scale(icon, 0, kShrinkSeconds);
-    co_await Delay(kSecondsAfterLanding);
+    // A fresh shrink every frame, each from the size that the last left, so the icon dwindles away rather than
+    // vanishing at a set moment.
+    for (float elapsed = 0; elapsed < kSecondsAfterLanding; elapsed += clocks::Delta()) {
+        tween::Scale(icon, 0, kShrinkSeconds);
+        co_await NextFrame();
+    }
+    tween::Kill(icon);
     Destroy(icon);
 }

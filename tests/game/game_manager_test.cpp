@@ -1,6 +1,21 @@
+#include <fstream>
+
 #include "common/signals/reward_signals.h"
 #include "framework/save/currency_manager.h"
+#include "platform/class_registry.h"
+#include "platform/engine.h"
 #include "run_test.h"
+#include "support/temporary_folder.h"
+
+/// Pays money and grants a rope while the game scene is being made.
+struct EarlyReward : Component {
+    void Construct(Ref<SignalBus> signalBus) { _signalBus = signalBus; }
+    void OnCreate() override {
+        _signalBus->Fire(OnMoneyResourceChanged{50, game::EMoneyStackId::LEVELELEMENT});
+        _signalBus->Fire(OnAdditionalRopeActivatedSignal{2});
+    }
+    Ref<SignalBus> _signalBus;
+};
 
 using namespace game;
 using Corvane::CurrencyType;
@@ -21,6 +36,20 @@ TEST_F(RewardsTest, MoneyIsMultipliedByIncomeAndOnlyEndBoxesCountForTheLevel) {
     Fire(OnMoneyResourceChanged{10, EMoneyStackId::ENDLEVELBOX});
     EXPECT_FLOAT_EQ(wallet->Get(CurrencyType::Money) - before, 45);
     EXPECT_FLOAT_EQ(wallet->GetLevelEarn(CurrencyType::Money), 30);
+}
+
+TEST_F(RewardsTest, MoneyAndRewardsAreTakenFromTheScenesFirstFrameOn) {
+    std::ifstream scene(GameContentFolder() / "scenes/game.yaml");
+    const std::string text{std::istreambuf_iterator<char>(scene), {}};
+    WriteContent("scenes/game.yaml", text + "  - {name: EarlyReward, components: {EarlyReward: {}}}\n");
+    Game();
+    Engine::Current().Classes().Add<EarlyReward>();
+    OpenMenu();
+    EXPECT_EQ(Money(), 0);
+    EXPECT_THAT(RopeLevels(), ElementsAre(0));
+
+    Fire(OnAdditionalRopeActivatedSignal{2});
+    EXPECT_THAT(RopeLevels(), ElementsAre(0, 0, 0));
 }
 
 TEST_F(RewardsTest, BoughtUpgradesReachTheSwingAndTheStackAndSurviveAQuickQuit) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "common/signals/level_signals.h"
 #include "common/signals/reward_signals.h"
 #include "framework/save/currency_manager.h"
@@ -5,6 +8,7 @@
 #include "game/run_test.h"
 #include "live/level_end/fever_mode.h"
 #include "live/level_end/level_end_multiplier_popup.h"
+#include "live/level_end/reward_money_animation.h"
 #include "platform/content.h"
 
 using Corvane::CurrencyType;
@@ -59,6 +63,26 @@ TEST_F(LevelEndBonusTest, TheMultiplierOffersItsWayOutOnlyAfterTwoSeconds) {
     EXPECT_THAT(Buttons(), Not(Contains("NoThanks")));
     Run("wait 0.7");
     EXPECT_THAT(Buttons(), Contains("NoThanks"));
+}
+
+TEST_F(LevelEndBonusTest, ACoinThatHasLandedDwindlesEveryFrameUntilItGoesAfterSevenTenths) {
+    OpenMenu();
+    CompleteLevel(100);
+    const auto burst = FindComponent<RewardMoneyAnimation>();
+    const int before = burst->Object().ChildCount();
+    burst->PlayAnimation();
+    ASSERT_GT(burst->Object().ChildCount(), before);
+    const Ref<SceneObject> coin = burst->Object().Child(before);
+    std::vector<float> sizes;
+    for (int frame = 0; coin && frame < 300; ++frame) {
+        sizes.push_back(coin->LocalScale().x);
+        Game().Step();
+    }
+    const auto shrinkStart = std::ranges::find_if(sizes, [&](float size) { return size < sizes.front(); });
+    ASSERT_NE(shrinkStart, sizes.end());
+    EXPECT_NEAR(sizes.end() - shrinkStart, 0.7 * 60, 2);
+    EXPECT_TRUE(std::ranges::adjacent_find(shrinkStart, sizes.end(), std::less_equal<>()) == sizes.end())
+        << "smaller in every frame it is shown";
 }
 
 class FeverTest : public RunTest, public testing::WithParamInterface<std::pair<const char*, int>> {};

@@ -114,6 +114,29 @@ children: [{name: Part, at: [1, 1, 1]}])");
     EXPECT_EQ(after(2), Vec3(4, 1, 1));
 }
 
+TEST_F(EffectsTest, AStepPutsItsTargetAtTheStartOfEveryChannelAndMovesOnlyTheEnabledOnes) {
+    const auto animator = Make<TweenAnimator>(R"(
+components:
+  quelbo::runner::TweenAnimator:
+    Anims:
+      - Target: Part
+        Time: 0.5
+        Position: {Direction: FROM, Space: LOCAL}
+        Rotation: {Direction: FROM, Space: LOCAL, EnableY: true, ValueY: 60}
+        Scale: {Enabled: true, Space: LOCAL_DELTA, EnableX: true, ValueX: 1}
+children: [{name: Part, at: [1, 1, 1]}])");
+    SceneObject& part = animator->Object().Child(0);
+    part.SetLocalPosition({3, 0, 0});
+    part.SetLocalEuler({0, 0, 30});
+    animator->Play();
+    EXPECT_EQ(part.LocalPosition(), Vec3(1, 1, 1)) << "back where it was made";
+    EXPECT_NEAR(glm::distance(part.LocalEuler(), Vec3(0, 60, 0)), 0, 1e-3);
+    Game().Wait(1);
+    EXPECT_EQ(part.LocalPosition(), Vec3(1, 1, 1));
+    EXPECT_NEAR(glm::distance(part.LocalEuler(), Vec3(0, 60, 0)), 0, 1e-3);
+    EXPECT_NEAR(part.LocalScale().x, 2, 1e-4);
+}
+
 TEST_F(EffectsTest, TheRigFollowsWithinItsLimitsAndANewPoseReplacesTheOneUnderWay) {
     const auto rig = Make<CameraManager>(R"(
 components:

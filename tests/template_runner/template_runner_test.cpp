@@ -225,6 +225,28 @@ TEST_F(TemplateRunner, ABrokenBoxDropsMoneyThatPaysItsFirstPriceOnce) {
     EXPECT_FLOAT_EQ(Money(), static_cast<float>(count) * 5 * income);
 }
 
+TEST_F(TemplateRunner, IncomeBoughtBeforeOrAfterABoxBreaksLeavesItsMoneyAtItsFirstPrice) {
+    Run("put CurrencyMoney 1000\nwait 0.5");
+    const auto box = FindComponent<LevelEndObject>();
+    const auto money = box->Object().GetComponentInChildren<LevelEndMoney>();
+    const int count = std::stoi(box->Object().GetComponentInChildren<Label>()->Text());
+    const auto income = [this] {
+        return Resolve<Corvane::UpgradeManager>()->GetButton(Corvane::UpgradeType::Income)->Value();
+    };
+    const float price = static_cast<float>(count) * 5 * income();
+
+    Run("tap Income");
+    ASSERT_GT(income() * count * 5, price);
+    for (int shot = 0; shot < count; ++shot) box->TakeShot();
+    Run("wait 0.5");
+    ASSERT_FALSE(box->Object().IsActive());
+    Run("tap Income");
+    const float balance = Money();
+    money->Destroy();
+    Run("wait 0.5");
+    EXPECT_FLOAT_EQ(Money() - balance, price);
+}
+
 TEST_F(TemplateRunner, TheShotSoundFollowsTheSoundSwitchAlsoAfterARestart) {
     const auto isMuted = [] { return FindComponent<SoundFXManager>()->GetComponent<AudioSource>()->Mute(); };
     Run("wait 0.5");

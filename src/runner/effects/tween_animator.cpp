@@ -7,24 +7,24 @@
 namespace quelbo::runner {
 namespace {
 
-Tween tweenPosition(SceneObject& target, const AnimVector& channel, float time) {
+Vec3 startPosition(SceneObject& target, const AnimVector& channel) {
     const bool isLocal = channel.IsLocalSpace();
     const auto [start, end] = channel.Way(isLocal ? target.LocalPosition() : target.Position());
     TransformExtension::SetPosition(target, start, isLocal);
-    return isLocal ? tween::LocalMove(target, end, time) : tween::Move(target, end, time);
+    return end;
 }
 
-Tween tweenRotation(SceneObject& target, const AnimVector& channel, float time) {
+Vec3 startRotation(SceneObject& target, const AnimVector& channel) {
     const bool isLocal = channel.IsLocalSpace();
     const auto [start, end] = channel.Way(isLocal ? target.LocalEuler() : target.Euler());
     TransformExtension::SetRotation(target, start, isLocal);
-    return isLocal ? tween::LocalRotate(target, end, time) : tween::Rotate(target, end, time);
+    return end;
 }
 
-Tween tweenScale(SceneObject& target, const AnimVector& channel, float time) {
+Vec3 startScale(SceneObject& target, const AnimVector& channel) {
     const auto [start, end] = channel.Way(target.LocalScale());
     target.SetLocalScale(start);
-    return tween::Scale(target, end, time);
+    return end;
 }
 
 }  // namespace
@@ -151,10 +151,22 @@ void TweenAnimator::Stop() {
 void TweenAnimator::startTweens(int index) {
     const TweenAnim& step = Anims[index];
     tween::Kill(step.Target);
+    SceneObject& target = *step.Target;
+    // Every channel puts the target where the step starts, enabled or not; only the enabled ones move it from there.
+    const Vec3 position = startPosition(target, step.Position);
+    const Vec3 rotation = startRotation(target, step.Rotation);
+    const Vec3 scale = startScale(target, step.Scale);
+
     std::vector<Tween> tweens;
-    if (step.Position.Enabled) tweens.push_back(tweenPosition(*step.Target, step.Position, step.Time));
-    if (step.Rotation.Enabled) tweens.push_back(tweenRotation(*step.Target, step.Rotation, step.Time));
-    if (step.Scale.Enabled) tweens.push_back(tweenScale(*step.Target, step.Scale, step.Time));
+    if (step.Position.Enabled) {
+        tweens.push_back(step.Position.IsLocalSpace() ? tween::LocalMove(target, position, step.Time)
+                                                      : tween::Move(target, position, step.Time));
+    }
+    if (step.Rotation.Enabled) {
+        tweens.push_back(step.Rotation.IsLocalSpace() ? tween::LocalRotate(target, rotation, step.Time)
+                                                      : tween::Rotate(target, rotation, step.Time));
+    }
+    if (step.Scale.Enabled) tweens.push_back(tween::Scale(target, scale, step.Time));
 
     const int cycles = step.Loop == 0 ? 1 : step.Loop;
     for (Tween& tween : tweens) {

@@ -29,6 +29,7 @@ void LevelEndObject::OnCreate() {
 }
 
 void LevelEndObject::Init(float count) {
+    _upgradeManager->GetButton(Corvane::UpgradeType::Income)->OnUpgradedEvent.Add(this, &LevelEndObject::LoadData);
     _count = count;
     LoadData();
     showCount();

@@ -17,6 +17,7 @@ public:
     static void Describe(Fields<LevelEndObject>& fields);
     void Construct(Ref<Corvane::UpgradeManager> upgradeManager) { _upgradeManager = upgradeManager; }
 
+    /// Prices the money and, from then on, hears the income upgrade, which prices it only if nothing has yet.
     void Init(float count);
     /// Prices its money by the income upgrade, unless that has been done.
     void LoadData();
