@@ -44,8 +44,10 @@ protected:
         Resolve<SignalBus>()->Fire<OnRetryLevelButtonClickedSignal>();
         Resolve<Corvane::LevelManager>()->CreateLevel(kLevelId);
         Game().Step(3);
-        if (!Resolve<Corvane::LevelManager>()->GetActiveLevelPrefab()) {
+        const Ref<SceneObject> built = Resolve<Corvane::LevelManager>()->GetActiveLevelObject();
+        if (!built || built->Name() != LevelLoader::LevelName(kLevelId)) {
             EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(testing::StartsWith("Cannot build")));
+            EXPECT_TRUE(built) << "another level stands in for the refused one";
             return false;
         }
         Resolve<SignalBus>()->Fire<OnButtonStartClickedSignal>();

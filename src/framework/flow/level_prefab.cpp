@@ -18,17 +18,17 @@ void LevelPrefab::LevelCreated(bool isCalendarLevel) {
     _signalBus->Fire(OnLevelCreatedSignal{isCalendarLevel});
 }
 
-float LevelPrefab::ElapsedTime() const {
-    return _elapsedTime.value_or(static_cast<float>(clocks::Time() - _startTime));
+float LevelPrefab::ElapsedTime() {
+    _elapsedTime = static_cast<float>(clocks::Time() - _startTime);
+    return _elapsedTime;
 }
 
 void LevelPrefab::levelStarted() {
     _startTime = clocks::Time();
-    _elapsedTime.reset();
 }
 
 void LevelPrefab::levelEnded() {
-    _elapsedTime = ElapsedTime();
+    ElapsedTime();
 }
 
 void Level::Describe(Fields<Level>& fields) {

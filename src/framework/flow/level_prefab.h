@@ -12,8 +12,8 @@ public:
     void Construct(Ref<SignalBus> signalBus);
 
     void LevelCreated(bool isCalendarLevel);
-    /// The scaled seconds from the start tap until now, or until the run ended.
-    float ElapsedTime() const;
+    /// The scaled seconds from the start tap until now, also after the run's end.
+    float ElapsedTime();
 
 private:
     void levelStarted();
@@ -21,7 +21,7 @@ private:
 
     Ref<SignalBus> _signalBus;
     double _startTime = 0;
-    std::optional<float> _elapsedTime;
+    float _elapsedTime = 0;
 };
 
 /// A level held as a template instead of a level file.

@@ -36,15 +36,15 @@ void LevelLoader::Initialize() {
 }
 
 Ref<LevelPrefab> LevelLoader::LoadLevel(int id) {
-    Destroy(_unfinishedRoot);
     const std::string name = LevelName(id);
     try {
         _levelSaveContainer = FromNode<LevelSaveContainer>(ParseJson(LoadResourceString(name)));
         return build(name);
     } catch (const ContentError& error) {
+        // Nobody else knows of the half-built root.
+        Destroy(_unfinishedRoot);
         logging::Error("Cannot build {}{}{}: {}", kResourceFolder, name, kExtension, error.what());
         toast::Show("This level could not be loaded");
-        OnLoadFailed.Invoke();
         return nullptr;
     }
 }

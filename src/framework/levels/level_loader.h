@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/levels/saveable_level_object.h"
-#include "platform/event.h"
 
 class SignalBus;
 
@@ -23,16 +22,18 @@ public:
     /// Asks for the first level.
     void Initialize() override;
 
-    /// The caller announces the level. A broken one is logged, told to the player, and gives an empty result.
+    /// The caller announces the level. A broken one is logged, told to the player, and gives an empty result; what
+    /// was built of it is removed at the end of the frame.
     Ref<Corvane::LevelPrefab> LoadLevel(int id);
     /// Builds and announces level `ID`.
     void LoadLevel();
+    /// False until the root of a build that failed is gone.
+    bool IsClear() const { return !_unfinishedRoot; }
 
     /// The file that was read last.
     const LevelSaveContainer& GetSaveContainer() const { return _levelSaveContainer; }
 
     int ID = 0;
-    Event<> OnLoadFailed;
 
 private:
     Ref<Corvane::LevelPrefab> build(const std::string& name);
@@ -41,6 +42,6 @@ private:
     Ref<LevelLoaderPrefabSettings> _levelLoaderPrefabSettings;
     Ref<SignalBus> _signalBus;
     LevelSaveContainer _levelSaveContainer;
-    /// Left set by a build that fails, since nobody else would remove it.
+    /// Set while a build runs, and after one that failed until its removal has taken effect.
     Ref<SceneObject> _unfinishedRoot;
 };

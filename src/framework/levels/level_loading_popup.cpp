@@ -4,6 +4,7 @@
 #include "common/signals/level_signals.h"
 #include "framework/levels/level_loader.h"
 #include "framework/levels/level_loading_manager.h"
+#include "framework/levels/level_manager.h"
 #include "platform/canvas_tweens.h"
 #include "platform/signal_bus.h"
 
@@ -18,10 +19,10 @@ void LevelLoadingPopup::Describe(Fields<LevelLoadingPopup>& fields) {
     fields.Add("_fillImage", &LevelLoadingPopup::_fillImage);
 }
 
-void LevelLoadingPopup::Construct(Ref<SignalBus> signalBus, Ref<LevelLoader> levelLoader,
+void LevelLoadingPopup::Construct(Ref<SignalBus> signalBus, Ref<Corvane::LevelManager> levelManager,
                                   Ref<LevelLoadingManager> levelLoadingManager) {
     _signalBus = signalBus;
-    _levelLoader = levelLoader;
+    _levelManager = levelManager;
     _levelLoadingManager = levelLoadingManager;
 
     _signalBus->Subscribe<OnNextLevelButtonClickedSignal>(this, [this] { Show(); });
@@ -30,7 +31,7 @@ void LevelLoadingPopup::Construct(Ref<SignalBus> signalBus, Ref<LevelLoader> lev
     _signalBus->Subscribe<LevelObjectInstantiatedSignal>(
         this, [this] { fillTo(_levelLoadingManager->CheckProgress(elementCount())); });
     _signalBus->Subscribe<LevelLoadedEndedSignal>(this, [this] { hideAfter(kLingerSeconds, _hiding.Renew()); });
-    _levelLoader->OnLoadFailed.Add(this, [this] { hideAfter(0, _hiding.Renew()); });
+    _levelManager->OnBuildFailed.Add(this, [this] { hideAfter(0, _hiding.Renew()); });
 }
 
 void LevelLoadingPopup::OnShow() {
@@ -39,11 +40,13 @@ void LevelLoadingPopup::OnShow() {
 }
 
 int LevelLoadingPopup::elementCount() const {
-    return static_cast<int>(_levelLoader->GetSaveContainer().SaveableObjectList.size());
+    return static_cast<int>(_levelManager->LevelLoader()->GetSaveContainer().SaveableObjectList.size());
 }
 
 void LevelLoadingPopup::onBuildStarted() {
     _hiding.Cancel();
+    // What a build that broke off counted is no part of this one.
+    _levelLoadingManager->ResetProgress();
     if (elementCount() == 0) fillTo(1);
 }
 

@@ -4,15 +4,18 @@
 #include "platform/tween/handle.h"
 
 class Image;
-class LevelLoader;
 class LevelLoadingManager;
 class SignalBus;
+
+namespace Corvane {
+class LevelManager;
+}
 
 /// Covers the change of level. Its bar runs for every build, seen or not, and ends the load when it is full.
 class LevelLoadingPopup : public Corvane::IPopup {
 public:
     static void Describe(Fields<LevelLoadingPopup>& fields);
-    void Construct(Ref<SignalBus> signalBus, Ref<LevelLoader> levelLoader,
+    void Construct(Ref<SignalBus> signalBus, Ref<Corvane::LevelManager> levelManager,
                    Ref<LevelLoadingManager> levelLoadingManager);
 
 private:
@@ -26,7 +29,7 @@ private:
     Ref<Image> _fillImage;
 
     Ref<SignalBus> _signalBus;
-    Ref<LevelLoader> _levelLoader;
+    Ref<Corvane::LevelManager> _levelManager;
     Ref<LevelLoadingManager> _levelLoadingManager;
     Tween _fillTween;
     CancelSource _hiding;

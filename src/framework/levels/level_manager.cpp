@@ -16,12 +16,6 @@
 #include "platform/signal_bus.h"
 
 namespace Corvane {
-namespace {
-
-/// The random pick never lands on the last levels, which the player has just been through.
-constexpr int kLastLevelsNotDrawn = 2;
-
-}  // namespace
 
 void LevelContainerData::Describe(Fields<LevelContainerData>& fields) {
     fields.Add("Levels", &LevelContainerData::Levels).Add("folderPath", &LevelContainerData::folderPath);
@@ -86,8 +80,24 @@ void LevelManager::moveTo(int levelIndex, int endlessLevelIndex) {
 }
 
 int LevelManager::pickRandomLevel() const {
-    const int highest = std::max(1, levelCount() - kLastLevelsNotDrawn);
-    return chance::Int(1, highest + 1);
+    return chance::Int(1, highestRandomLevel() + 1);
+}
+
+// A calendar level stands for its day and its missions, so no other level takes its place.
+std::vector<int> LevelManager::standInsFor(int id, bool isCalendarLevel) const {
+    std::vector<int> standIns;
+    if (isCalendarLevel) return standIns;
+    for (int level = 1; level <= highestRandomLevel(); ++level) {
+        if (level != id) standIns.push_back(level);
+    }
+    return standIns;
+}
+
+int LevelManager::drawStandIn(std::vector<int>& untried) {
+    const auto drawn = untried.begin() + chance::Int(0, static_cast<int>(untried.size()));
+    const int standIn = *drawn;
+    untried.erase(drawn);
+    return standIn;
 }
 
 void LevelManager::RestartLevel() {
@@ -117,10 +127,30 @@ int LevelManager::CreateCalendarLevel(int day) {
     return usedDay;
 }
 
+// Each file is tried at most once, and only after what the last broken one left is gone.
 Task LevelManager::buildWhenClear(int id, bool isCalendarLevel, CancelToken token) {
-    co_await Until([this] { return !_currentLevel; }, token);
-    _currentLevel = _levelLoader->LoadLevel(id);
-    if (!_currentLevel) co_return;
+    std::vector<int> untried = standInsFor(id, isCalendarLevel);
+    int builtId = id;
+    for (;;) {
+        co_await Until([this] { return !_currentLevel && _levelLoader->IsClear(); }, token);
+        _currentLevel = _levelLoader->LoadLevel(builtId);
+        if (_currentLevel || untried.empty()) break;
+        builtId = drawStandIn(untried);
+    }
+    if (_currentLevel) {
+        announce(id, builtId, isCalendarLevel);
+    } else {
+        logging::Warning("No level could be built in place of {}", ::LevelLoader::LevelName(id));
+        OnBuildFailed.Invoke();
+    }
+}
+
+void LevelManager::announce(int id, int builtId, bool isCalendarLevel) {
+    // Like a random pick after the last level, a stand-in for the current level is where the player goes on from.
+    if (builtId != id && id == _currentLevelIndex) {
+        _currentLevelIndex = builtId;
+        _saveManager->Save(KEY_LEVEL, _currentLevelIndex);
+    }
     _currentLevel->LevelCreated(isCalendarLevel);
     if (isCalendarLevel) _signalBus->Fire<OnButtonStartClickedSignal>();
 }

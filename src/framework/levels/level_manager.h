@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/event.h"
 #include "platform/fields.h"
 #include "platform/service.h"
 #include "platform/task.h"
@@ -33,7 +34,8 @@ public:
 };
 
 /// Decides which level comes next and has it built. A build waits for the old level to be gone, so the new one is
-/// announced in a later frame; of several requests in that time, the last is built.
+/// announced in a later frame; of several requests in that time, the last is built. A regular level whose file
+/// cannot be built gives way to one drawn as after the last level.
 class LevelManager : public Service {
 public:
     static constexpr const char* KEY_LEVEL = "Level";
@@ -76,14 +78,24 @@ public:
     Ref<::LevelLoader> LevelLoader() const { return _levelLoader; }
     void SetLevelLoader(Ref<::LevelLoader> levelLoader) { _levelLoader = levelLoader; }
 
+    /// A build ended without a level: its file, and every one that could stand in for it, were broken.
+    Event<> OnBuildFailed;
+
 private:
     int levelCount() const { return static_cast<int>(_levelContainer->Levels.size()); }
     bool isRegularLevel(int levelIndex) const { return levelIndex >= 1 && levelIndex <= levelCount(); }
+    int highestRandomLevel() const { return std::max(1, levelCount() - kLastLevelsNotDrawn); }
     int pickRandomLevel() const;
+    std::vector<int> standInsFor(int id, bool isCalendarLevel) const;
+    static int drawStandIn(std::vector<int>& untried);
     void loadSavedNumbers();
     void moveTo(int levelIndex, int endlessLevelIndex);
     void onDebugLoadLevel(const DebugOptionsLoadLevelSignal& signal);
     Task buildWhenClear(int id, bool isCalendarLevel, CancelToken token);
+    void announce(int id, int builtId, bool isCalendarLevel);
+
+    /// The random pick never lands on the last levels, which the player has just been through.
+    static constexpr int kLastLevelsNotDrawn = 2;
 
     Ref<SignalBus> _signalBus;
     Ref<SaveManager> _saveManager;

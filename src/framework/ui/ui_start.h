@@ -8,13 +8,15 @@ class TabsUI;
 
 namespace Corvane {
 
-/// A click on it that no button takes starts the run, while the home tab is open.
+class LevelManager;
+
+/// A click on it that no button takes starts the run, while the home tab is open and a level stands.
 class UIStart : public UIPanel, public PointerHandler {
 public:
     static constexpr int kHomeTab = 1;
 
     static void Describe(Fields<UIStart>& fields);
-    void Construct(Ref<SignalBus> signalBus) { _signalBus = signalBus; }
+    void Construct(Ref<SignalBus> signalBus, Optional<LevelManager> levelManager);
 
     void Tap();
 
@@ -23,6 +25,7 @@ private:
 
     Ref<TabsUI> _tabs;
     Ref<SignalBus> _signalBus;
+    Ref<LevelManager> _levelManager;
 };
 
 }  // namespace Corvane

@@ -59,6 +59,8 @@ void UpgradeCanvasMain::openUpgradeButton(const Descriptions& descriptions) {
 
 void UpgradeCanvasMain::onGameStart() {
     for (const Ref<UpgradeButton>& button : UpgradeButtons) button->DisableOutline();
+    // The remembered spacing is the start row's; left on the end row after a level end, it would squeeze that row.
+    currLayout = _layoutStartGame;
     currLayout->SetSpacing(_startLayoutGroupSpacing);
     openUpgradeButton(_startUpgradeDatas);
 }

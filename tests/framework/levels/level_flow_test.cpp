@@ -184,7 +184,7 @@ TEST_F(LevelFlowTest, TheLoadingPopupStaysUntilItsBarIsFullEvenForAnEmptyLevel) 
     }
 }
 
-TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndTheGameGoesOn) {
+TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndAnotherIsBuiltInItsPlace) {
     const auto second = [](const std::string& element) { return levelOf(kPlatform + "," + element); };
     std::string crowd = kPlatform;
     for (int i = 0; i < 20; ++i) crowd += "," + kPlatform;
@@ -217,19 +217,57 @@ TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndTheGameGoesOn) {
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.Reason);
         if (++id; broken.Text) WriteLevel(id, *broken.Text);
-        Resolve<SignalBus>()->Fire<OnRetryLevelButtonClickedSignal>();
         Fire(DebugOptionsLoadLevelSignal{id});
         EXPECT_THAT(Game().TakeErrors(),
                     ElementsAre(AllOf(HasSubstr(fmt::format("Level_{}.json", id)), HasSubstr(broken.Reason))));
-        EXPECT_FALSE(Levels()->GetActiveLevelPrefab());
-        EXPECT_FALSE(IsCovered());
+        const Ref<LevelPrefab> standIn = Levels()->GetActiveLevelPrefab();
+        ASSERT_TRUE(standIn);
+        EXPECT_THAT(Roots(), ElementsAre(standIn->Object().Name())) << "the half-built level is gone";
+        EXPECT_THAT(standIn->Object().Name(), testing::MatchesRegex("Level_[123]"));
     }
-    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(announced, std::ssize(cases));
+    EXPECT_EQ(Levels()->GetActiveLevelIndex(), 1) << "a stand-in for a requested level changes no number";
+    EXPECT_TRUE(Saved("Level").IsNull());
     Game().Wait(0.6);
     EXPECT_THAT(Labels(), Contains("This level could not be loaded"));
+}
+
+TEST_F(LevelFlowTest, TheSequenceGoesOnFromTheLevelThatStoodInForABrokenOne) {
+    WriteLevel(2, "{");
+    Options.AllowsErrors = true;
+    Run("wait 0.1");
+    Fire<OnNextLevelButtonClickedSignal>();
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Level_2.json")));
+    const int standIn = Levels()->GetActiveLevelIndex();
+    EXPECT_THAT(standIn, testing::AnyOf(1, 3));
+    EXPECT_THAT(Roots(), ElementsAre(fmt::format("Level_{}", standIn)));
+    EXPECT_THAT(SavedNumbers(), ElementsAre(standIn, 2));
+    EXPECT_TRUE(IsCovered()) << "the stand-in is loaded under the popup";
+    Game().Wait(1.5);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_THAT(Labels(), Contains("Level 2"));
 
     Fire<OnRetryLevelButtonClickedSignal>();
-    EXPECT_THAT(Roots(), ElementsAre("Level_1")) << "the half-built level is gone too";
+    EXPECT_THAT(Roots(), ElementsAre(fmt::format("Level_{}", standIn)));
+    EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+}
+
+TEST_F(LevelFlowTest, WhenNoLevelCanBeBuiltEachIsTriedOnceAndNoRunStarts) {
+    for (int id = 1; id <= 3; ++id) WriteLevel(id, "{");
+    Options.AllowsErrors = true;
+    Run("wait 0.1");
+    const auto triedOnceEach =
+        UnorderedElementsAre(HasSubstr("Level_1.json"), HasSubstr("Level_2.json"), HasSubstr("Level_3.json"));
+    EXPECT_THAT(Game().TakeErrors(), triedOnceEach);
+
+    Fire<OnRetryLevelButtonClickedSignal>();
+    EXPECT_THAT(Game().TakeErrors(), triedOnceEach);
+    EXPECT_THAT(Roots(), IsEmpty());
+    EXPECT_FALSE(IsCovered());
+    EXPECT_EQ(Levels()->GetActiveLevelIndex(), 1);
+
+    Run("wait 0.6\ntap StartPanel\nwait 1");
+    EXPECT_EQ(State(), GameState::Start);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/upgrades/upgrade_data_checker.h"
 #include "framework/upgrades/upgrade_manager.h"
 #include "game/run_test.h"
+#include "live/level_end/ui_completed.h"
 #include "platform/canvas.h"
 #include "platform/canvas/inspection.h"
 #include "support/scripted_advertisement.h"
@@ -107,6 +108,36 @@ TEST_F(UpgradesTest, TheTwoRowsStayInStep) {
     EXPECT_EQ(Money(), 850);
     EXPECT_EQ(ButtonOf(UpgradeType::FireRate)->Level(), 3);
     EXPECT_EQ(Resolve<UpgradeDataChecker>()->ShooterObjectFireSpeed(), 21);
+}
+
+TEST_F(UpgradesTest, EachRowKeepsItsOwnSpacingAtEveryShowing) {
+    OpenMenuWith(0);
+    const std::vector<Ref<UpgradeButton>>& buttons = Resolve<UpgradeCanvasMain>()->UpgradeButtons;
+    const auto gapAfter = [&](size_t first) {
+        return canvas::ScreenArea(buttons[first + 1]->Object()).Center().x -
+               canvas::ScreenArea(buttons[first]->Object()).Center().x;
+    };
+    const size_t firstOfEndRow = buttons.size() - 3;
+    const auto spacingOf = [](const char* row) { return FindObject(row)->GetComponent<LineLayout>()->Spacing(); };
+    const float startSpacing = spacingOf("StartUpgrades"), startGap = gapAfter(0);
+
+    std::vector<float> endSpacings, endGaps;
+    for (int showing = 0; showing < 2; ++showing) {
+        StartRun();
+        Resolve<GameManager>()->GameCompleted();
+        Run("wait 1");
+        FindComponent<UICompleted>()->ShowFinalPanel();
+        Run("wait 0.5");
+        endSpacings.push_back(spacingOf("EndUpgrades"));
+        endGaps.push_back(gapAfter(firstOfEndRow));
+        NextLevel();
+        Run("wait 0.5");
+        EXPECT_EQ(spacingOf("StartUpgrades"), startSpacing);
+        EXPECT_EQ(gapAfter(0), startGap);
+    }
+    ASSERT_NE(endSpacings[0], startSpacing) << "the content gives the rows the same spacing";
+    EXPECT_EQ(endSpacings[1], endSpacings[0]);
+    EXPECT_EQ(endGaps[1], endGaps[0]);
 }
 
 TEST_F(UpgradesTest, AnAdBuysOneLevelBetweenTwoCompletedLevels) {
