@@ -3,6 +3,7 @@
 #include "live/offers/reward_offer_data.h"
 #include "live/offers/reward_offer_manager.h"
 #include "live/offers/reward_offer_popup.h"
+#include "platform/canvas/label.h"
 
 using Corvane::GameState;
 using testing::Contains;
@@ -87,6 +88,20 @@ TEST_F(OffersTest, ThePopupComesOnlyOnItsLevelsAndOnlyOnline) {
     EXPECT_TRUE(PopupShows());
     Run("online off");
     EXPECT_FALSE(Resolve<RewardOfferPopup>()->IsReady());
+}
+
+TEST_F(OffersTest, ThePopupOffersAHeldSkipItInPlaceOfTheAd) {
+    Run("put CurrencySkipIts 1");
+    OpenLevel(2, "_popupOffers: [settings/offers#speed]");
+    const Ref<SceneObject> accept = Resolve<RewardOfferPopup>()->Object().FindDescendant("Accept");
+    const Ref<Label> text = accept->Find("Text")->GetComponent<Label>();
+    EXPECT_EQ(text->Text(), "USE");
+
+    const auto boosts = Record<OnSpeedActivatedSignal>();
+    Run("tap Accept\nwait 1");
+    EXPECT_EQ(boosts->size(), 1);
+    EXPECT_EQ(FromNode<int>(Saved("CurrencySkipIts")), 0);
+    EXPECT_EQ(text->Text(), "Get it");
 }
 
 TEST_F(OffersTest, AnOfferThatSkipsThisLevelKeepsItsTurn) {

@@ -135,7 +135,8 @@ TEST_F(ShopTest, NothingIsGrantedWithoutAWatchedAd) {
 TEST_F(ShopTest, ASkipItStandsInOnlyForAnAdThatIsReady) {
     Run("put UnlockedProgressiveRewards [1]\nput CurrencySkipIts 2\nads none");
     OpenShop();
-    const std::string claimBoth = "tap SkinsTab\ntap Get\ntap PetsTab\ntap Get";
+    // A cell's button says so while a skip-it would pay for it.
+    const std::string claimBoth = "tap SkinsTab\ntap USE\ntap PetsTab\ntap USE";
     Run(claimBoth);
     EXPECT_EQ(Resolve<CurrencyManager>()->Get(CurrencyType::SkipIts), 2);
 
