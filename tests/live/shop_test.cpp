@@ -38,12 +38,13 @@ protected:
         return worn;
     }
     static bool HasDot() { return FindComponent<ShopButton>()->Object().FindDescendant("Dot")->IsActive(); }
-    /// Which of its buttons or its frame a pet's cell holds out, hidden or not.
+    /// Which of its buttons, its frame or its lock a cell holds out, hidden or not.
     static std::string CellState(const char* cell) {
         const Ref<SceneObject> object = FindObject(cell, Include::Inactive);
         std::string shown;
-        for (const char* part : {"Equip", "Chosen", "Unlock"}) {
-            if (object->Find(part)->IsActive()) shown += part;
+        for (const char* part : {"Equip", "Chosen", "Unlock", "Locked"}) {
+            const Ref<SceneObject> found = object->Find(part);
+            if (found && found->IsActive()) shown += part;
         }
         return shown;
     }
@@ -117,6 +118,22 @@ TEST_F(ShopTest, PetCellsFollowTheActivePetWhileTheyShowAndCatchUpWhenTheyShowAg
     Run("tap ShopButton\nwait 2\ntap PetsTab");
     EXPECT_EQ(CellState("PuppyCell"), "Chosen");
     EXPECT_EQ(CellState("UnicornCell"), "Equip");
+}
+
+TEST_F(ShopTest, SkinCellsFollowTheWornSkinWhileTheyShowAndCatchUpWhenTheyShowAgain) {
+    OpenShop();
+    const auto skins = Resolve<ProgressiveRewardManager>();
+    EXPECT_EQ(CellState("RookieCell") + CellState("FrogCell") + CellState("WranglerCell"), "ChosenEquipLocked");
+
+    skins->Equip(ProgressiveRewardType::Owned_Skin1);
+    EXPECT_EQ(CellState("RookieCell") + CellState("FrogCell"), "EquipChosen");
+
+    Run("tap Close\nwait 1");
+    skins->Equip(ProgressiveRewardType::Owned_Skin2);
+    EXPECT_EQ(CellState("FrogCell") + CellState("FirefighterCell"), "ChosenEquip");
+
+    Run("tap ShopButton\nwait 2");
+    EXPECT_EQ(CellState("FrogCell") + CellState("FirefighterCell"), "EquipChosen");
 }
 
 TEST_F(ShopTest, NothingIsGrantedWithoutAWatchedAd) {
