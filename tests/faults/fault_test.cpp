@@ -33,7 +33,7 @@ void FaultTest::PlayEveryFeature() {
            tap Join
            menu)");
     Run("tap SettingsButton\nwait 0.6\ntap SoundToggle\ntap VibrationToggle\nmenu");
-    Run("tap ShopButton\nwait 1\ntap DailyTab\ntap Day1\ntap PetsTab\ntap Get\nwait 4\nmenu");
+    Run("tap ShopButton\nwait 1\ntap DailyTab\ntap Day1\ntap PetsTab\ntap Unlock\nwait 4\nmenu");
     Run("tap CalendarButton\nwait 0.2\ntap PlayDay\nuntil Objectives 5\nwait 0.1");
     Bot(Game(), {}).Run();
     Run("menu\ntap CalendarButton\nwait 0.2\ntap CLAIM\nwait 0.6\nmenu");

@@ -2,6 +2,7 @@
 
 #include "common/signals/mission_signals.h"
 #include "framework/save/currency_manager.h"
+#include "framework/skip_its/skip_its_manager.h"
 #include "live/calendar/calendar_day_view.h"
 #include "live/calendar/calendar_game_manager.h"
 #include "live/calendar/calendar_progress_bar.h"
@@ -90,6 +91,28 @@ TEST_F(CalendarTest, TheActionButtonFollowsTheTappedDay) {
     FindComponents<CalendarDayView>().front()->GetComponent<Button>()->OnClick.Invoke();
     Run("until \"Mar 1\" 0.1");
     EXPECT_THAT(Buttons(), Not(Contains("PlayDay")));
+}
+
+TEST_F(CalendarTest, AMissedDayIsReplayedWithASkipItThatTheButtonOffers) {
+    const auto adFace = [] {
+        std::string texts;
+        for (const Ref<Label>& label : FindObject("AdFace")->GetComponentsInChildren<Label>())
+            texts += label->Text() + ";";
+        return texts;
+    };
+    Run("put 2026-03-16 3\nads none");
+    Open();
+    Run("tap 16\nuntil AdFace 0.1");
+    EXPECT_EQ(adFace(), "Mar 16;Replay;");
+
+    Resolve<SkipItsManager>()->Add(1);
+    EXPECT_EQ(adFace(), "Mar 16;USE;");
+    Run("tap 17\nuntil AdFace 0.1");
+    EXPECT_EQ(adFace(), "Mar 17;USE;");
+
+    Run("tap PlayDay\nwait 1");
+    EXPECT_TRUE(Resolve<CalendarGameManager>()->IsCalendarGameActive());
+    EXPECT_EQ(Balance(CurrencyType::SkipIts), 0);
 }
 
 TEST_F(CalendarTest, AWonDaySurvivesARestartInAnotherLocale) {

@@ -1,8 +1,11 @@
+#include <fstream>
+
 #include "common/signals/reward_signals.h"
 #include "game/run_test.h"
 #include "live/offers/reward_offer_data.h"
 #include "live/offers/reward_offer_manager.h"
 #include "live/offers/reward_offer_popup.h"
+#include "platform/canvas/label.h"
 
 using Corvane::GameState;
 using testing::Contains;
@@ -81,12 +84,49 @@ TEST_F(OffersTest, ThePopupComesOnlyOnItsLevelsAndOnlyOnline) {
     OpenLevel(1, "PopupOfferFrequency: 2\n_popupOffers: [settings/offers#speed]");
     for (const bool isDue : {false, true, false}) {
         EXPECT_EQ(PopupShows(), isDue);
-        if (isDue) Run("wait 2\ntap NoThanks");
+        if (isDue) Run("wait 3\ntap NoThanks");
         NextLevel();
     }
     EXPECT_TRUE(PopupShows());
     Run("online off");
     EXPECT_FALSE(Resolve<RewardOfferPopup>()->IsReady());
+}
+
+TEST_F(OffersTest, ThePopupHoldsItsWayOutBackAtEveryShowingUnlessToldNotTo) {
+    for (const bool isHeldBack : {true, false}) {
+        SCOPED_TRACE(isHeldBack);
+        if (!isHeldBack) {
+            std::ifstream file(GameContentFolder() / "ui/offers/offer_popup.yaml");
+            std::string popup{std::istreambuf_iterator<char>(file), {}};
+            popup.replace(popup.find("    _popup: Card\n"), 0, "    _delayedNoThanks: false\n");
+            WriteContent("ui/offers/offer_popup.yaml", popup);
+        }
+        OpenLevel(2, "_popupOffers: [settings/offers#speed]");
+        Run("wait 2\ntap NoThanks");
+        for (int showing = 0; showing < 2; ++showing) {
+            NextLevel();
+            ASSERT_TRUE(PopupShows());
+            Run("wait 2.2");
+            EXPECT_EQ(testing::Value(Buttons(), Contains("NoThanks")), !isHeldBack) << showing;
+            Run("wait 0.6\ntap NoThanks\nwait 1");
+            EXPECT_FALSE(PopupShows());
+        }
+        Restart();
+    }
+}
+
+TEST_F(OffersTest, ThePopupOffersAHeldSkipItInPlaceOfTheAd) {
+    Run("put CurrencySkipIts 1");
+    OpenLevel(2, "_popupOffers: [settings/offers#speed]");
+    const Ref<SceneObject> accept = Resolve<RewardOfferPopup>()->Object().FindDescendant("Accept");
+    const Ref<Label> text = accept->Find("Text")->GetComponent<Label>();
+    EXPECT_EQ(text->Text(), "USE");
+
+    const auto boosts = Record<OnSpeedActivatedSignal>();
+    Run("tap Accept\nwait 1");
+    EXPECT_EQ(boosts->size(), 1);
+    EXPECT_EQ(FromNode<int>(Saved("CurrencySkipIts")), 0);
+    EXPECT_EQ(text->Text(), "Get it");
 }
 
 TEST_F(OffersTest, AnOfferThatSkipsThisLevelKeepsItsTurn) {

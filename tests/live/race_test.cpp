@@ -54,7 +54,8 @@ TEST_F(Race, IsJoinedWonAndPaidOnce) {
     Tap("Close");
 
     SkipLevel();
-    Run("tap NoThanks\nwait 0.6");
+    // The offer that comes with this level lets the player go only after its card has settled.
+    Run("wait 1.5\ntap NoThanks\nwait 0.6");
     EXPECT_THAT(Labels(), Contains("x70"));
     EXPECT_THAT(Buttons(), Not(Contains("Close"))) << "it would throw the prize away";
     const float before = Money();

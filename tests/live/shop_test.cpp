@@ -38,12 +38,13 @@ protected:
         return worn;
     }
     static bool HasDot() { return FindComponent<ShopButton>()->Object().FindDescendant("Dot")->IsActive(); }
-    /// Which of its buttons or its frame a pet's cell holds out, hidden or not.
+    /// Which of its buttons, its frame or its lock a cell holds out, hidden or not.
     static std::string CellState(const char* cell) {
         const Ref<SceneObject> object = FindObject(cell, Include::Inactive);
         std::string shown;
-        for (const char* part : {"Equip", "Chosen", "Unlock"}) {
-            if (object->Find(part)->IsActive()) shown += part;
+        for (const char* part : {"Equip", "Chosen", "Unlock", "Locked"}) {
+            const Ref<SceneObject> found = object->Find(part);
+            if (found && found->IsActive()) shown += part;
         }
         return shown;
     }
@@ -119,6 +120,22 @@ TEST_F(ShopTest, PetCellsFollowTheActivePetWhileTheyShowAndCatchUpWhenTheyShowAg
     EXPECT_EQ(CellState("UnicornCell"), "Equip");
 }
 
+TEST_F(ShopTest, SkinCellsFollowTheWornSkinWhileTheyShowAndCatchUpWhenTheyShowAgain) {
+    OpenShop();
+    const auto skins = Resolve<ProgressiveRewardManager>();
+    EXPECT_EQ(CellState("RookieCell") + CellState("FrogCell") + CellState("WranglerCell"), "ChosenEquipLocked");
+
+    skins->Equip(ProgressiveRewardType::Owned_Skin1);
+    EXPECT_EQ(CellState("RookieCell") + CellState("FrogCell"), "EquipChosen");
+
+    Run("tap Close\nwait 1");
+    skins->Equip(ProgressiveRewardType::Owned_Skin2);
+    EXPECT_EQ(CellState("FrogCell") + CellState("FirefighterCell"), "ChosenEquip");
+
+    Run("tap ShopButton\nwait 2");
+    EXPECT_EQ(CellState("FrogCell") + CellState("FirefighterCell"), "EquipChosen");
+}
+
 TEST_F(ShopTest, NothingIsGrantedWithoutAWatchedAd) {
     Run("put UnlockedProgressiveRewards [1]");
     for (const std::string ads : {"none", "fail", "closed"}) {
@@ -135,7 +152,8 @@ TEST_F(ShopTest, NothingIsGrantedWithoutAWatchedAd) {
 TEST_F(ShopTest, ASkipItStandsInOnlyForAnAdThatIsReady) {
     Run("put UnlockedProgressiveRewards [1]\nput CurrencySkipIts 2\nads none");
     OpenShop();
-    const std::string claimBoth = "tap SkinsTab\ntap Get\ntap PetsTab\ntap Get";
+    // A cell's button says so while a skip-it would pay for it.
+    const std::string claimBoth = "tap SkinsTab\ntap USE\ntap PetsTab\ntap USE";
     Run(claimBoth);
     EXPECT_EQ(Resolve<CurrencyManager>()->Get(CurrencyType::SkipIts), 2);
 

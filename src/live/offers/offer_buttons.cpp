@@ -26,13 +26,22 @@ void Withhold(Button& decline) {
     decline.Interactable = false;
 }
 
+void Offer(Button& decline) {
+    tween::Kill(decline.Object());
+    decline.Object().SetActive(true);
+    decline.Object().SetLocalScale(1);
+    decline.Interactable = true;
+}
+
 void RevealAfter(Button& decline, float delay) {
     Withhold(decline);
+    const auto show = [&decline] { decline.Object().SetActive(true); };
     const auto takeTaps = [&decline] { decline.Interactable = true; };
     tween::Scale(decline.Object(), 1, kGrowSeconds)
         .Delay(delay)
         .Ease(Ease::Linear)
         .TiedTo(&decline)
+        .OnStart(show)
         .OnComplete(takeTaps);
 }
 

@@ -9,7 +9,9 @@ namespace offer_buttons {
 void Breathe(Button& accept);
 /// Leaves the button at scale 0 and deaf.
 void Withhold(Button& decline);
-/// The button grows in after `delay` seconds, and takes taps once it is whole.
+/// Shows the button whole and taking taps at once.
+void Offer(Button& decline);
+/// The button shows and grows in after `delay` seconds, and takes taps once it is whole.
 void RevealAfter(Button& decline, float delay);
 
 }  // namespace offer_buttons

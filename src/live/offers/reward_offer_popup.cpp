@@ -91,6 +91,7 @@ void RewardOfferPopup::OnShow() {
 
 void RewardOfferPopup::OnHide() {
     stopAnimations();
+    _buttonNoThanks->Object().SetActive(false);
     showOnly(nullptr);
     _rewardOfferData = nullptr;
 }
@@ -147,7 +148,13 @@ void RewardOfferPopup::showOnly(const Ref<SceneObject>& panel) {
 
 void RewardOfferPopup::animateIn() {
     offer_buttons::Breathe(*_upgradeButton);
-    if (_delayedNoThanks) offer_buttons::RevealAfter(*_buttonNoThanks, kPunchSeconds + kNoThanksDelay);
+    // The way out comes a while after the card has settled, so the offer is read first.
+    if (_delayedNoThanks) {
+        offer_buttons::RevealAfter(*_buttonNoThanks, kPunchSeconds + kNoThanksDelay);
+    } else {
+        // Shown outright, since hiding put it away.
+        offer_buttons::Offer(*_buttonNoThanks);
+    }
     tween::Complete(_popup);
     tween::PunchScale(_popup, kPunchAmount, kPunchSeconds, kPunchVibrato, kPunchElasticity);
 }

@@ -20,8 +20,8 @@ void ProgressiveRewardShopItemView::Describe(Fields<ProgressiveRewardShopItemVie
 }
 
 void ProgressiveRewardShopItemView::Construct(Ref<SignalBus> signalBus, Ref<ProgressiveRewardManager> manager) {
+    _signalBus = signalBus;
     _manager = manager;
-    signalBus->Subscribe<ProgressiveRewardStateChangedSignal>(this, &ProgressiveRewardShopItemView::UpdateState);
 }
 
 void ProgressiveRewardShopItemView::OnCreate() {
@@ -33,6 +33,16 @@ void ProgressiveRewardShopItemView::OnCreate() {
         _icon->Picture = reward->IconShop;
         _icon->KeepAspect = true;
     }
+}
+
+// A hidden cell catches up when it shows again.
+void ProgressiveRewardShopItemView::OnEnable() {
+    UpdateState();
+    _signalBus->Subscribe<ProgressiveRewardStateChangedSignal>(this, &ProgressiveRewardShopItemView::UpdateState);
+}
+
+void ProgressiveRewardShopItemView::OnDisable() {
+    _signalBus->Unsubscribe<ProgressiveRewardStateChangedSignal>(this);
 }
 
 void ProgressiveRewardShopItemView::UpdateState() {
@@ -60,7 +70,9 @@ void ProgressiveRewardShopItemView::OnEquipClicked() {
 }
 
 void ProgressiveRewardShopItemView::OnRewardedClicked() {
-    // A success equips the skin, and so updates every cell.
-    _manager->Claim(_type);
+    // A success also equips the skin, which updates every shown cell; this one refreshes whatever the ad did.
+    _manager->Claim(_type, [view = Ref(this)](bool) {
+        if (view) view->UpdateState();
+    });
     game::GameSounds::BUTTON_CLICK_REWARD();
 }

@@ -22,7 +22,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { UpdateState(); }
+    void OnEnable() override;
+    void OnDisable() override;
     Ref<SceneObject> containerDue() const;
 
     ProgressiveRewardType _type = ProgressiveRewardType::None;
@@ -31,4 +32,5 @@ private:
     Ref<Button> _buttonContainer, _buttonEquip, _buttonRewarded;
     Ref<SceneObject> _containerDefault, _containerEquipped, _containerRewarded, _containerLocked;
     Ref<ProgressiveRewardManager> _manager;
+    Ref<SignalBus> _signalBus;
 };
