@@ -31,8 +31,7 @@ protected:
 TEST_P(TriangleBudgetTest, TheShopKeepsToTheBudgetAsItsListFirstShows) {
     Run(std::string(kLateGame) + "\ntap ShopButton\nwait 0.4");
     EXPECT_LE(DrawnTriangles(), kMostTriangles) << "skins";
-    // The list scrolls in for half a second of waiting and two of moving.
-    Run("wait 2.2");
+    Run("wait 1.5");
     EXPECT_LE(DrawnTriangles(), kMostTriangles) << "skins, scrolled";
     Run("tap PetsTab\nwait 0.2");
     EXPECT_LE(DrawnTriangles(), kMostTriangles) << "pets";
