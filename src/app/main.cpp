@@ -28,7 +28,8 @@ int play(const CommandLine& line) {
     SetUpGame(engine);
     engine.Start(line.Scene);
     window.Run(engine);
-    return EXIT_SUCCESS;
+    // Broken content shows in the window until the player closes it.
+    return application::BrokenContent() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ struct QuitRequest {
     bool IsMade = false;
 };
 
+struct Breakdown {
+    std::optional<std::string> Problem;
+};
+
 }  // namespace
 
 const std::string& BundleId() {
@@ -27,6 +31,13 @@ void Quit() {
 }
 bool IsQuitting() {
     return AppState<QuitRequest>().IsMade;
+}
+
+const std::optional<std::string>& BrokenContent() {
+    return AppState<Breakdown>().Problem;
+}
+void SetBrokenContent(std::string problem) {
+    AppState<Breakdown>().Problem = std::move(problem);
 }
 
 }  // namespace application

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/animator.h"
+#include "platform/application.h"
 #include "platform/canvas/pointer.h"
 #include "platform/canvas/root.h"
 #include "platform/chance.h"
@@ -58,9 +59,13 @@ ClassRegistry& Engine::Classes() {
 
 void Engine::Start(const std::string& scene) {
     runHooks(_beforeFirstScene);
-    scenes::Load(scene.empty() ? firstScene() : scene);
+    try {
+        scenes::Load(scene.empty() ? firstScene() : scene);
+    } catch (const ContentError& error) {
+        AppState<SceneLoader>().BreakDown(error.what());
+    }
     AppState<SceneLoader>().Advance();
-    runHooks(_afterFirstScene);
+    if (!application::BrokenContent()) runHooks(_afterFirstScene);
 }
 
 void Engine::Frame(double realSeconds, const std::function<void()>& draw) {

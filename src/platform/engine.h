@@ -34,7 +34,8 @@ public:
     void BeforeFirstScene(std::function<void()> hook) { _beforeFirstScene.push_back(std::move(hook)); }
     void AfterFirstScene(std::function<void()> hook) { _afterFirstScene.push_back(std::move(hook)); }
 
-    /// Loads the named scene, or the first of settings/engine. Throws ContentError when it is broken.
+    /// Loads the named scene, or the first of settings/engine. When that or a later scene is broken, see
+    /// application::BrokenContent.
     void Start(const std::string& scene = {});
     /// `draw`, if given, runs at the frame's drawing moment.
     void Frame(double realSeconds, const std::function<void()>& draw = {});

@@ -20,7 +20,8 @@ public:
     /// More than play can reach, and with room to count on without overflow.
     static constexpr int kHighestNumber = 1'000'000'000;
 
-    /// A file that cannot be read is set aside under another name, and the store starts empty.
+    /// A file that cannot be read is set aside under another name, and the store starts empty. So is a value that
+    /// cannot be read, under another key. Either way the player is told.
     explicit Store(const std::filesystem::path& file);
     ~Store();
 
@@ -60,6 +61,7 @@ public:
 private:
     class File;
 
+    void setAside(const std::string& key, const std::string& aside, std::string text);
     void put(std::string_view key, const Node& value);
     void warnOfRange(std::string_view key, double saved, double used) const;
     void warnOfShape(std::string_view key, const ContentError& error) const;

@@ -7,6 +7,7 @@
 #include "host/desktop/gl_context.h"
 #include "host/desktop/renderer.h"
 #include "host/seams.h"
+#include "platform/application.h"
 #include "platform/input.h"
 #include "platform/locale.h"
 #include "platform/logging.h"
@@ -130,6 +131,8 @@ void Driver::frame() {
     const std::chrono::duration<float, std::milli> cost = std::chrono::steady_clock::now() - start;
     _frameMilliseconds.push_back(cost.count());
     if (AfterFrame) AfterFrame();
+    // The game cannot go on, whether errors are allowed or not.
+    if (const auto& broken = application::BrokenContent()) throw std::runtime_error("broken content: " + *broken);
     failOnLoggedError();
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "faults/fault_test.h"
+#include "platform/stores/database.h"
 
 namespace fs = std::filesystem;
 using testing::Contains, testing::Each, testing::HasSubstr;
@@ -132,6 +133,22 @@ TEST_F(DiskTest, ATruncatedStoreIsToldAndKept) {
             fs::remove(kept);
         }
     }
+}
+
+TEST_F(DiskTest, AnUnreadableValueIsToldAndKeptWhilePlayGoesOn) {
+    Run("put CurrencyMoney 250\nmenu");
+    Restart();
+    stores::Database(Data / "SaveFile.db", stores::Database::Access::ReadWrite)
+        .Write({.Values = {{"CurrencyMoney", "{{{"}}});
+
+    EXPECT_TRUE(IsTold("could not be read"));
+    EXPECT_EQ(Run("menu\nstate").At("money").AsDouble(), 0);
+    const double earned = Run("play 1\nstate").At("money").AsDouble();
+    EXPECT_GT(earned, 0);
+    Restart();
+    EXPECT_EQ(Run("menu\nstate").At("money").AsDouble(), earned);
+    EXPECT_EQ(Saved("CurrencyMoney.unreadable-1").AsText(), "{{{");
+    EXPECT_TRUE(Saved("CurrencyMoney.unreadable-2").IsNull());
 }
 
 }  // namespace

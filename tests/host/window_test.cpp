@@ -182,6 +182,24 @@ TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoAndExits) {
     EXPECT_TRUE(first.IsRunning());
 }
 
+TEST_F(WindowTest, BrokenContentStaysInTheWindowUntilItIsClosedAndEndsWithStatus1) {
+    StartDisplay();
+    Folder.Write("content/settings/game_settings.yaml", "General: true\nLoadingScreenData: {Fade: true\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"loading", "settings/game_settings.yaml:3: end of map flow not found"},
+        {"project", "scenes/project holds the project's installers"},
+    };
+    for (const auto& [scene, told] : cases) {
+        Process game = StartGame({"--content", Folder.Path() / "content", "--scene", scene, "--size", "300x650"});
+        ASSERT_TRUE(Eventually([&] { return game.Errors().find(told) != std::string::npos || !game.IsRunning(); }))
+            << game.Errors();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(game.IsRunning() && WithWindow({})) << scene << ": the window shows the message";
+        EXPECT_EQ(game.Stop(), 1) << game.Errors();
+        EXPECT_THAT(game.Errors(), HasSubstr(told));
+    }
+}
+
 TEST_F(WindowTest, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "no display"},

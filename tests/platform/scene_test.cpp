@@ -1,3 +1,5 @@
+#include "platform/application.h"
+#include "platform/canvas/label.h"
 #include "platform/clocks.h"
 #include "platform/scenes.h"
 #include "support/engine_test.h"
@@ -148,6 +150,58 @@ TEST_F(SceneTest, ALargeBackgroundLoadIsSpreadOverFramesAndMayBeReleasedEarly) {
     load->AllowsActivation = true;
     RunFrames();
     EXPECT_TRUE(load->IsDone && load->Progress == 1 && FindObject("t39"));
+}
+
+TEST_F(SceneTest, ABrokenSceneGivesWayToAScreenThatSaysWhatIsWrong) {
+    WriteContent("scenes/fine.yaml", "children: [{name: Old, components: {scene_test::Probe: {}}}]");
+    WriteContent("scenes/cut_short.yaml", "children:\n  - {name: A, at: [0,\n");
+    WriteContent("scenes/uses.yaml", "children: [{name: A}, {use: templates/wrong}]");
+    WriteContent("templates/wrong.yaml", "name: B\nat: [0, 0, 0]\ncomponents: {Nothing: {}}\n");
+    struct Case {
+        const char* Scene;
+        bool IsInBackground;
+        const char* Place;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"cut_short", false, "scenes/cut_short.yaml, line 2", "a key must be a plain text"},
+        {"uses", true, "templates/wrong.yaml, line 3", "Nothing: there is no such component class"},
+        {"project", false, "", "scenes/project holds the project's installers, and is no scene to start"},
+    };
+    const auto textOf = [](const char* label) { return FindObject(label)->GetComponent<Label>()->Text(); };
+
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.Scene);
+        Restart();
+        Register<Probe>();
+        App->Start("fine");
+        KeepAcrossScenes(CreateObject("Kept"));
+        RunFrames();
+        TakeCalls();
+        if (broken.IsInBackground) {
+            scenes::LoadInBackground(broken.Scene);
+        } else {
+            scenes::Load(broken.Scene);
+        }
+        RunFrames(3);
+
+        EXPECT_EQ(textOf("Place"), broken.Place);
+        EXPECT_EQ(textOf("Reason"), broken.Reason);
+        EXPECT_THAT(application::BrokenContent(), testing::Optional(HasSubstr(broken.Reason)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(broken.Reason)));
+        EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({"Old disable", "Old destroy"}));
+        EXPECT_FALSE(FindObject("Kept"));
+    }
+}
+
+TEST_F(SceneTest, ABrokenFirstSceneShowsTheScreenTooAndSkipsWhatFollowsTheFirstScene) {
+    WriteContent("scenes/cut_short.yaml", "children: [{name: A");
+    bool hasRunAfterFirstScene = false;
+    App->AfterFirstScene([&] { hasRunAfterFirstScene = true; });
+    App->Start("cut_short");
+    EXPECT_EQ(FindObject("Place")->GetComponent<Label>()->Text(), "scenes/cut_short.yaml, line 1");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut_short")));
+    EXPECT_FALSE(hasRunAfterFirstScene);
 }
 
 }  // namespace scene_test

@@ -130,6 +130,49 @@ TEST_F(StoresTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
     EXPECT_THAT(Notices, ElementsAre(HasSubstr("could not be read"), HasSubstr("could not be read")));
 }
 
+TEST_F(StoresTest, AnUnreadableValueIsKeptUnderAKeyOfItsOwnBeforeAnythingOverwritesIt) {
+    SaveFile().Save("CurrencyMoney", 120);
+    SaveFile().Save("Level", 3);
+    const auto spoil = [&](const std::string& key, const std::string& text) {
+        sqlite3* file = nullptr;
+        sqlite3_open(File().c_str(), &file);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(file, "REPLACE INTO entries (key, value) VALUES (?1, ?2)", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_finalize(statement);
+        sqlite3_close(file);
+    };
+    const auto kept = [](const std::string& key) {
+        const Node* value = SaveFile().Find(key);
+        return value ? value->AsText() : "nothing";
+    };
+
+    spoil("CurrencyMoney", "{{{");
+    Restart();
+    ShowNotices();
+    EXPECT_EQ(SaveFile().Load("CurrencyMoney", 0.0f), 0);
+    EXPECT_EQ(kept("CurrencyMoney.unreadable-1"), "{{{");
+    EXPECT_EQ(SaveFile().Load("Level", 0), 3);
+    EXPECT_THAT(Notices, ElementsAre(HasSubstr("could not be read")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("CurrencyMoney.unreadable-1")));
+
+    // Neither a restart nor the next change touches what was kept; a later spoilt value takes the next free key.
+    Restart();
+    EXPECT_THAT(SaveFile().All(), testing::SizeIs(2));
+    SaveFile().Save("CurrencyMoney", 5);
+    spoil("Level", "[3,");
+    Restart();
+    spoil("CurrencyMoney", "\xff");
+    Restart();
+    EXPECT_EQ(kept("CurrencyMoney.unreadable-1"), "{{{");
+    EXPECT_EQ(kept("CurrencyMoney.unreadable-2"), "\uFFFD");
+    EXPECT_EQ(kept("Level.unreadable-1"), "[3,");
+    EXPECT_THAT(SaveFile().All(), testing::SizeIs(3));
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(2));
+}
+
 TEST_F(StoresTest, AFailingWriteIsToldOnceKeptAndTriedAgain) {
     ShowNotices();
     SaveFile().Save("Old", 1);

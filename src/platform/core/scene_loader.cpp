@@ -1,6 +1,8 @@
 #include "platform/core/scene_loader.h"
 
+#include "platform/application.h"
 #include "platform/content.h"
+#include "platform/content/broken_content_screen.h"
 #include "platform/content/library.h"
 #include "platform/content/tree_builder.h"
 #include "platform/core/engine_settings.h"
@@ -45,13 +47,17 @@ std::shared_ptr<SceneLoad> SceneLoader::Request(std::string name, bool allowsAct
 void SceneLoader::Advance() {
     if (!_pending) return;
     Pending load = *std::exchange(_pending, std::nullopt);
-    if (!load.Root) load.Status->AllowsActivation || load.Reading.IsDone() ? prepare(load) : readOn(load);
-    if (!load.Status->AllowsActivation) {
-        _pending = std::move(load);
-        return;
+    try {
+        if (!load.Root) load.Status->AllowsActivation || load.Reading.IsDone() ? prepare(load) : readOn(load);
+        if (!load.Status->AllowsActivation) {
+            _pending = std::move(load);
+            return;
+        }
+        activate(std::move(load));
+        AppState<Library>().ForgetDescriptions();
+    } catch (const ContentError& error) {
+        BreakDown(error.what());
     }
-    activate(std::move(load));
-    AppState<Library>().ForgetDescriptions();
 }
 
 void SceneLoader::Shutdown() {
@@ -71,6 +77,8 @@ void SceneLoader::readOn(Pending& load) {
 }
 
 void SceneLoader::prepare(Pending& load) {
+    if ("scenes/" + load.Name == kProjectScene)
+        throw ContentError(fmt::format("{} holds the project's installers, and is no scene to start", kProjectScene));
     Library& library = AppState<Library>();
     const Node& description = library.Description("scenes/" + load.Name);
     const Node* injected = description.Find("injected");
@@ -98,6 +106,14 @@ void SceneLoader::activate(Pending load) {
     }
     _sceneScope = std::make_unique<Container>(_projectScope.get());
     startScope(*_sceneScope, root);
+}
+
+void SceneLoader::BreakDown(const std::string& problem) {
+    logging::Error("{}", problem);
+    Shutdown();
+    application::SetBrokenContent(problem);
+    World& world = World::Current();
+    world.BringToLife(world.ReplaceScene(MakeBrokenContentScreen(problem)));
 }
 
 namespace scenes {

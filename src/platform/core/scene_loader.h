@@ -10,9 +10,12 @@
 class SceneLoader {
 public:
     std::shared_ptr<SceneLoad> Request(std::string name, bool allowsActivation);
-    /// Moves the requested load on. Throws ContentError, and forgets the request, when the scene is broken.
+    /// Moves the requested load on. When the scene is broken, everything of the app ends and the broken content screen
+    /// takes its place, as no game can go on without its scenes.
     void Advance();
     void Shutdown();
+    /// Ends everything of the app and shows the broken content screen in its place.
+    void BreakDown(const std::string& problem);
 
     const std::string& CurrentName() const { return _currentName; }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/logging.h"
 #include "platform/stores.h"
 #include "platform/stores/database.h"
@@ -10,6 +12,17 @@ using stores::DatabaseError;
 namespace {
 
 constexpr float kRetrySeconds = 3;
+constexpr const char* kSetAsideNotice = "Some saved data could not be read. It has been set aside, not deleted.";
+
+/// A value whose text cannot be read moves to a key of its own, "KEY.unreadable-N" with the first N that is free, and
+/// is kept there as a text. The key itself is left without a value, so that it reads as its default, a restart does
+/// not set it aside again, and the next change of it overwrites nothing.
+std::string setAsideKey(const std::string& key, const std::function<bool(const std::string&)>& isTaken) {
+    for (int number = 1;; ++number) {
+        std::string aside = fmt::format("{}.unreadable-{}", key, number);
+        if (!isTaken(aside)) return aside;
+    }
+}
 
 }  // namespace
 
@@ -43,6 +56,14 @@ public:
         commit();
     }
 
+    /// Both at once, so that a game killed in between neither loses the value nor keeps it twice.
+    void Move(const std::string& key, const std::string& aside, std::string json) {
+        logging::Verbose("Saving {}/{} = {}, in place of {}", _path.filename().string(), aside, json, key);
+        _unwritten.Values[aside] = std::move(json);
+        _unwritten.Values[key] = std::nullopt;
+        commit();
+    }
+
     void DeleteAll() {
         _unwritten = {.DeleteAllFirst = true};
         commit();
@@ -54,7 +75,7 @@ private:
         _isUntouchable = !aside;
         logging::Warning("{} cannot be read ({}). {}", _path.string(), problem,
                          aside ? "It is kept as " + aside->filename().string() + "." : "It is left as it is.");
-        stores::TellPlayer("Some saved data could not be read. It has been set aside, not deleted.");
+        stores::TellPlayer(kSetAsideNotice);
     }
 
     void commit() {
@@ -99,12 +120,25 @@ private:
 };
 
 Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file)) {
-    for (const auto& [key, json] : _file->Read()) {
+    struct Unreadable {
+        std::string Text;
+        std::string Problem;
+    };
+    std::map<std::string, Unreadable> unreadable;
+    for (auto& [key, json] : _file->Read()) {
         try {
             _values[key] = ParseJson(json);
         } catch (const ContentError& error) {
-            warnOfShape(key, error);
+            unreadable[key] = {std::move(json), error.what()};
         }
+    }
+    // Only once every key is known can a free one be chosen.
+    const auto isTaken = [&](const std::string& key) { return _values.contains(key) || unreadable.contains(key); };
+    for (auto& [key, value] : unreadable) {
+        const std::string aside = setAsideKey(key, isTaken);
+        logging::Warning("The saved value \"{}\" cannot be read ({}). It is kept as \"{}\", and reads as its default.",
+                         key, value.Problem, aside);
+        setAside(key, aside, std::move(value.Text));
     }
 }
 
@@ -123,6 +157,14 @@ void Store::Delete(std::string_view key) {
 void Store::DeleteAll() {
     _values.clear();
     _file->DeleteAll();
+}
+
+void Store::setAside(const std::string& key, const std::string& aside, std::string text) {
+    // Read back, so that memory holds what the file does: bytes that are no UTF-8 are replaced in it.
+    std::string json = ToJson(Node(std::move(text)));
+    _values[aside] = ParseJson(json);
+    _file->Move(key, aside, std::move(json));
+    stores::TellPlayer(kSetAsideNotice);
 }
 
 void Store::put(std::string_view key, const Node& value) {

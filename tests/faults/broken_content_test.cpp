@@ -1,0 +1,47 @@
+#include <fstream>
+#include <sstream>
+
+#include "faults/fault_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::string halfOf(const std::string& file) {
+    std::ostringstream text;
+    text << std::ifstream(GameContentFolder() / file).rdbuf();
+    return text.str().substr(0, text.str().size() / 2);
+}
+
+struct Breakage {
+    const char* File;
+    std::string Text;
+    const char* Scene;
+    const char* Told;
+};
+
+class BrokenContentTest : public FaultTest, public testing::WithParamInterface<Breakage> {
+protected:
+    // Broken content must stop the game even where errors are allowed.
+    BrokenContentTest() { Options.AllowsErrors = true; }
+};
+
+TEST_P(BrokenContentTest, StopsTheGameWithTheFileTheLineAndTheReason) {
+    const Breakage& breakage = GetParam();
+    if (breakage.File) WriteContent(breakage.File, breakage.Text);
+    Options.Scene = breakage.Scene;
+
+    EXPECT_THAT(Failure("menu"), HasSubstr(std::string("broken content: ") + breakage.Told));
+    EXPECT_THAT(Failure("wait 1"), HasSubstr(breakage.Told)) << "nothing goes on after it";
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr(breakage.Told)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenContentTest,
+    testing::Values(Breakage{"ui/main_canvas.yaml", halfOf("ui/main_canvas.yaml"), "", "ui/main_canvas.yaml:"},
+                    Breakage{"settings/game_settings.yaml", "General: true\nLoadingScreenData: {Fade: true\n", "",
+                             "settings/game_settings.yaml:3: end of map flow not found"},
+                    Breakage{nullptr, "", "project", "scenes/project holds the project's installers"}));
+
+}  // namespace
