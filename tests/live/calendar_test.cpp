@@ -15,6 +15,8 @@
 
 using Corvane::CurrencyType;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -181,6 +183,24 @@ TEST_F(CalendarTest, TheMissionListCollapsesBehindItsHeader) {
     EXPECT_NEAR(spread(), 0, 0.1);
     Run("tap Objectives\nwait 0.6");
     EXPECT_NEAR(spread(), expanded, 0.1);
+}
+
+TEST_F(CalendarTest, ADayWhoseLevelCannotBeBuiltStaysUnplayedAndTheRegularLevelComesBack) {
+    Options.AllowsErrors = true;
+    WriteContent("resources/Levels/JSON/Level_1018.json", R"({"LevelID":1018,"SaveableObjectList":[{"Tra)");
+    Open();
+    Run("tap PlayDay\nwait 2");
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Level_1018.json")));
+    EXPECT_THAT(Labels(), Contains("This level could not be loaded"));
+    EXPECT_TRUE(Saved("2026-03-18").IsNull());
+    EXPECT_FALSE(Resolve<MissionTextsPopup>()->IsShown());
+    EXPECT_FALSE(FindComponent<MissionText>()) << "no mission of the day listens on";
+
+    Run("menu");
+    EXPECT_THAT(Labels(), Contains("Level 11"));
+    const Node state = Run("tap StartPanel\nwait 1\nstate");
+    EXPECT_EQ(state.At("state").AsText(), "Game") << "the regular level stands and runs";
+    EXPECT_EQ(state.At("level").AsInt(), 1);
 }
 
 class CalendarChestTest : public CalendarTest {

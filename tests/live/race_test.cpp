@@ -5,6 +5,7 @@
 #include "framework/skip_its/skip_its_manager.h"
 #include "game/run_test.h"
 #include "live/race/race_event_manager.h"
+#include "platform/canvas/rect.h"
 
 using race::RaceEventManager;
 using testing::Contains;
@@ -59,7 +60,16 @@ TEST_F(Race, IsJoinedWonAndPaidOnce) {
     EXPECT_THAT(Labels(), Contains("x70"));
     EXPECT_THAT(Buttons(), Not(Contains("Close"))) << "it would throw the prize away";
     const float before = Money();
-    Run("tap Claim\nwait 2");
+    const Ref<SceneObject> prize = FindObject("RacePrizeFlight");
+    const int flying = prize->ChildCount();
+    Run("tap Claim\nwait 1.4");
+    const Vec2 counter = FindObject("CashCounter")->Find("Icon")->GetComponent<Rect>()->WorldArea().Center();
+    ASSERT_GT(prize->ChildCount(), flying);
+    for (int i = flying; i < prize->ChildCount(); ++i) {
+        EXPECT_NEAR(prize->Child(i).Position().x, counter.x, 1) << "the coins land on the counter's icon";
+        EXPECT_NEAR(prize->Child(i).Position().y, counter.y, 1) << "the coins land on the counter's icon";
+    }
+    Run("wait 0.6");
     EXPECT_FALSE(Manager()->TakeRoundReward());
     EXPECT_EQ(Money(), before + 70);
     EXPECT_THAT(Buttons(), Not(Contains("RaceButton")));

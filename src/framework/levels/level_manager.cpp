@@ -141,7 +141,7 @@ Task LevelManager::buildWhenClear(int id, bool isCalendarLevel, CancelToken toke
         announce(id, builtId, isCalendarLevel);
     } else {
         logging::Warning("No level could be built in place of {}", ::LevelLoader::LevelName(id));
-        OnBuildFailed.Invoke();
+        OnBuildFailed.Invoke(isCalendarLevel);
     }
 }
 

@@ -78,8 +78,9 @@ public:
     Ref<::LevelLoader> LevelLoader() const { return _levelLoader; }
     void SetLevelLoader(Ref<::LevelLoader> levelLoader) { _levelLoader = levelLoader; }
 
-    /// A build ended without a level: its file, and every one that could stand in for it, were broken.
-    Event<> OnBuildFailed;
+    /// A build ended without a level: its file, and every one that could stand in for it, were broken. True for a
+    /// calendar level, which nothing stands in for.
+    Event<bool> OnBuildFailed;
 
 private:
     int levelCount() const { return static_cast<int>(_levelContainer->Levels.size()); }

@@ -1,5 +1,6 @@
 #include "live/calendar/calendar_game_manager.h"
 
+#include "common/signals/button_signals.h"
 #include "common/signals/level_signals.h"
 #include "framework/flow/game_manager.h"
 #include "framework/levels/level_manager.h"
@@ -22,6 +23,7 @@ void CalendarGameManager::Construct(Ref<SignalBus> signalBus, Ref<Corvane::Level
 
 void CalendarGameManager::Initialize() {
     _signalBus->Subscribe<OnCalendarGameCompletedSignal>(this, &CalendarGameManager::OnGameCompleted);
+    _levelManager->OnBuildFailed.Add(this, &CalendarGameManager::onLevelBuildFailed);
     _missionTextsPopup->Hide();
 }
 
@@ -35,6 +37,14 @@ void CalendarGameManager::LoadQueuedGame(bool forceLastPlayed) {
     _lastPlayedDay = _levelManager->CreateCalendarLevel(forceLastPlayed ? _lastPlayedDay : _queuedCalendarGame.Day());
     CreateMissions(_lastPlayedDay);
     _isCalendarGameActive = true;
+}
+
+// The day was not played, so nothing is saved for it; the player goes back to the regular level, as after a run.
+void CalendarGameManager::onLevelBuildFailed(bool isCalendarLevel) {
+    if (!isCalendarLevel) return;
+    ClearMissions();
+    _missionTextsPopup->Hide();
+    _signalBus->Fire<OnRetryLevelButtonClickedSignal>();
 }
 
 void CalendarGameManager::ReplayLastGame() {

@@ -44,6 +44,7 @@ public:
 
 private:
     void OnGameCompleted();
+    void onLevelBuildFailed(bool isCalendarLevel);
 
     Ref<SignalBus> _signalBus;
     Ref<Corvane::LevelManager> _levelManager;
