@@ -140,7 +140,8 @@ Task LevelManager::buildWhenClear(int id, bool isCalendarLevel, CancelToken toke
     if (_currentLevel) {
         announce(id, builtId, isCalendarLevel);
     } else {
-        logging::Warning("No level could be built in place of {}", ::LevelLoader::LevelName(id));
+        // A calendar day has no stand-in: its own error line has said all there is.
+        if (!isCalendarLevel) logging::Warning("No level could be built in place of {}", ::LevelLoader::LevelName(id));
         OnBuildFailed.Invoke(isCalendarLevel);
     }
 }
