@@ -85,6 +85,28 @@ TEST_F(LevelEndBonusTest, ACoinThatHasLandedDwindlesEveryFrameUntilItGoesAfterSe
         << "smaller in every frame it is shown";
 }
 
+TEST_F(LevelEndBonusTest, FourCoinsBurstOutAtRightAnglesAndTurnForTheCounterOnce) {
+    OpenMenu();
+    CompleteLevel(100);
+    const auto burst = FindComponent<RewardMoneyAnimation>();
+    const int before = burst->Object().ChildCount();
+    int frame = 0;
+    std::vector<int> turnedAt;
+    burst->OnMoneyTransitionComplete.Add(&*burst, [&] { turnedAt.push_back(frame); });
+    burst->PlayAnimation();
+    ASSERT_EQ(burst->Object().ChildCount() - before, 4);
+
+    for (; frame < 30; ++frame) Game().Step();
+    const Vec2 directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at = Vec2(burst->Object().Child(before + i).LocalPosition());
+        EXPECT_NEAR(glm::distance(glm::normalize(at), directions[i]), 0, 0.01) << i;
+    }
+    for (; frame < 120; ++frame) Game().Step();
+    ASSERT_EQ(turnedAt.size(), 1u) << "once for the whole burst";
+    EXPECT_NEAR(turnedAt[0], 0.75 * 60, 2);
+}
+
 class FeverTest : public RunTest, public testing::WithParamInterface<std::pair<const char*, int>> {};
 
 TEST_P(FeverTest, TheLevelCompletesOnceHoweverThePopupEnds) {

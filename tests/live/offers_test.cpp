@@ -182,7 +182,9 @@ TEST_F(OffersTest, TheReviveRunsOutUnlessItsAdWasTried) {
     const float patience = Tuning()->Revive.UIPopupDuration;
     StartRun();
     RunIntoABox();
-    Game().Wait(patience - 0.2);
+    Game().Wait(2);
+    EXPECT_THAT(Buttons(), Not(Contains("NoThanks"))) << "its way out comes once the card has been read";
+    Game().Wait(patience - 2.2);
     EXPECT_EQ(State(), GameState::Game);
     Game().Wait(0.4);
     EXPECT_EQ(State(), GameState::End);
