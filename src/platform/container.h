@@ -83,6 +83,8 @@ public:
     }
 
     void BuildServices();
+    /// What a service throws as it starts is logged, and the others start all the same; a ContentError is thrown on,
+    /// as the scope cannot start without its content.
     void InitializeServices();
     void DisposeServices();
 
@@ -142,7 +144,9 @@ private:
     detail::Resolved resolve(TypeId wanted, TypeId asker, bool isOptional);
     void create(Binding& binding);
     void finishCreated();
-    void initialize(Binding& binding);
+    /// Content that a service reads as its scope starts belongs to the scope; read later, it is the caller's concern.
+    enum class Broken { EndsTheStart, IsLogged };
+    void initialize(Binding& binding, Broken broken);
 
     Container* _parent;
     SignalBus _signals;

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Breakage{"ui/main_canvas.yaml", halfOf("ui/main_canvas.yaml"), "", "ui/main_canvas.yaml:"},
                     Breakage{"settings/game_settings.yaml", "General: true\nLoadingScreenData: {Fade: true\n", "",
                              "settings/game_settings.yaml:3: end of map flow not found"},
+                    // Read by a service as the game scene starts, not with the scene's own files.
+                    Breakage{"resources/LevelContainer.yaml", "Levels: [Level_1,\n", "",
+                             "resources/LevelContainer.yaml:2: end of sequence flow not found"},
                     Breakage{nullptr, "", "project", "scenes/project holds the project's installers"}));
 
 }  // namespace

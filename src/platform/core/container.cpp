@@ -1,6 +1,7 @@
 #include "platform/container.h"
 
 #include "platform/logging.h"
+#include "platform/node.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void Container::BuildServices() {
 
 void Container::InitializeServices() {
     _isInitialized = true;
-    for (size_t i = 0; i < _bindings.size(); ++i) initialize(*_bindings[i]);
+    for (size_t i = 0; i < _bindings.size(); ++i) initialize(*_bindings[i], Broken::EndsTheStart);
 }
 
 void Container::DisposeServices() {
@@ -128,14 +129,21 @@ void Container::create(Binding& binding) {
 void Container::finishCreated() {
     for (Binding* binding : std::exchange(_awaitingInjection, {})) {
         if (binding->Inject) logging::Guarded(nullptr, [&] { binding->Inject(*binding->Instance, *this); });
-        if (_isInitialized) initialize(*binding);
+        if (_isInitialized) initialize(*binding, Broken::IsLogged);
     }
 }
 
-void Container::initialize(Binding& binding) {
+void Container::initialize(Binding& binding, Broken broken) {
     const auto initializable = binding.Instance.As<IInitializable>();
     if (!initializable || std::exchange(binding.IsInitialized, true)) return;
-    logging::Guarded(binding.Instance.Get(), [&] { initializable->Initialize(); });
+    try {
+        initializable->Initialize();
+    } catch (const ContentError&) {
+        if (broken == Broken::EndsTheStart) throw;
+        logging::Caught(binding.Instance.Get());
+    } catch (...) {
+        logging::Caught(binding.Instance.Get());
+    }
 }
 
 void SceneBinding::Describe(Fields<SceneBinding>& fields) {
