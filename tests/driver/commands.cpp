@@ -168,6 +168,7 @@ void shot(Driver& driver, Arguments& arguments, Node& answer) {
     const Renderer& renderer = driver.Draw();
     SavePng(isHalved ? halved(renderer.ReadPixels()) : renderer.ReadPixels(), file);
     answer.Set("triangles", renderer.Triangles());
+    answer.Set("most_triangles", driver.MostTriangles());
 }
 
 void perf(Driver& driver, Arguments& arguments, Node& answer) {

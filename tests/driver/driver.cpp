@@ -112,8 +112,10 @@ Renderer& Driver::Draw() {
     // A window draws every frame, and takes the pictures of a page of models over the first few of them. This draws
     // only when asked, so it gives the frames that it skipped to the pictures still missing.
     int draws = 0;
+    _mostTriangles = 0;
     do {
         _engine->Redraw([this] { _renderer->Draw(); });
+        _mostTriangles = std::max(_mostTriangles, _renderer->Triangles());
     } while (++draws < _framesUndrawn && _renderer->IsMissingPictures());
     _framesUndrawn = 0;
     return *_renderer;

@@ -57,6 +57,8 @@ public:
     /// Draws the present frame. Models' pictures that a window would have taken in the frames since the last draw are
     /// taken as well, so that a page of them shows as a player sees it.
     Renderer& Draw();
+    /// The most triangles that a frame of the last draw took, those that took the missing pictures included.
+    int MostTriangles() const { return _mostTriangles; }
 
     /// For the driver's own choices, so that they take no draw away from the game.
     Dice& Chance() { return _dice; }
@@ -85,4 +87,5 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<Renderer> _renderer;
     int _framesUndrawn = 0;
+    int _mostTriangles = 0;
 };

@@ -1,5 +1,7 @@
 #include <SDL_image.h>
+#include <fmt/format.h>
 
+#include "host/desktop/world/picture_studio.h"
 #include "platform/canvas.h"
 #include "platform/clocks.h"
 #include "platform/input.h"
@@ -186,6 +188,28 @@ TEST_F(DriverTest, AShotNeedsNoDisplayAndStandsUpright) {
     EXPECT_EQ(shot->h, 2 * shot->w);
     const auto* top = static_cast<uint8_t*>(shot->pixels) + 4 * shot->pitch + shot->pitch / 2;
     EXPECT_THAT(std::vector(top, top + 4), ElementsAre(255, 0, 0, 255));
+}
+
+// The crowd's picture alone is over a frame's allowance, so the ball's waits for the frame after: the shot shows the
+// lighter last frame, and tells of the heavier one that took the crowd.
+TEST_F(DriverTest, AShotTellsTheMostTrianglesOfTheFramesThatTookItsPictures) {
+    std::string crowd = "children:";
+    for (int i = 0; i < 100; ++i)
+        crowd += fmt::format("\n  - {{at: [{}, 0, 0], components: {{Mesh: {{shape: sphere, size: 3}}}}}}", 3 * i);
+    WriteContent("templates/crowd.yaml", crowd);
+    WriteContent("templates/ball.yaml", "components: {Mesh: {shape: sphere, size: 3}}");
+    WriteContent("scenes/panel.yaml", R"(children:
+  - name: Screen
+    components: {Canvas: {}}
+    children:
+      - {name: Crowd, rect: {size: 100, pos: [-100, 0]}, components: {Image: {sprite: "model:templates/crowd"}}}
+      - {name: Ball, rect: {size: 100, pos: [100, 0]}, components: {Image: {sprite: "model:templates/ball"}}})");
+    const Node first = Run("wait 0.1\nshot " + (Folder.Path() / "first.png").string());
+    EXPECT_GT(first.At("most_triangles").AsInt(), PictureStudio::kTrianglesPerFrame);
+    EXPECT_LT(first.At("triangles").AsInt(), PictureStudio::kTrianglesPerFrame);
+
+    const Node again = Run("wait 0.1\nshot " + (Folder.Path() / "again.png").string());
+    EXPECT_EQ(again.At("most_triangles").AsInt(), again.At("triangles").AsInt());
 }
 
 }  // namespace
