@@ -16,14 +16,24 @@
 #include "platform/logging.h"
 #include "platform/particles.h"
 #include "platform/physics/frame.h"
+#include "platform/physics/settings.h"
 #include "platform/tween.h"
 
 namespace {
 
 Engine* current = nullptr;
 
+/// A hook that meets broken content throws it on, as the start cannot go on without that content.
 void runHooks(const std::vector<std::function<void()>>& hooks) {
-    for (const auto& hook : hooks) logging::Guarded(nullptr, hook);
+    for (const auto& hook : hooks) {
+        try {
+            hook();
+        } catch (const ContentError&) {
+            throw;
+        } catch (...) {
+            logging::Caught(nullptr);
+        }
+    }
 }
 
 std::string firstScene() {
@@ -58,14 +68,16 @@ ClassRegistry& Engine::Classes() {
 }
 
 void Engine::Start(const std::string& scene) {
-    runHooks(_beforeFirstScene);
     try {
+        // Read now, though the first collider needs it later: broken, it would fail every collider of the game.
+        physics::Settings::Load();
+        runHooks(_beforeFirstScene);
         scenes::Load(scene.empty() ? firstScene() : scene);
+        AppState<SceneLoader>().Advance();
+        if (!application::BrokenContent()) runHooks(_afterFirstScene);
     } catch (const ContentError& error) {
         AppState<SceneLoader>().BreakDown(error.what());
     }
-    AppState<SceneLoader>().Advance();
-    if (!application::BrokenContent()) runHooks(_afterFirstScene);
 }
 
 void Engine::Frame(double realSeconds, const std::function<void()>& draw) {

@@ -31,11 +31,13 @@ public:
     const EngineOptions& Options() const { return _options; }
     ClassRegistry& Classes();
 
+    /// A hook that throws ContentError stops the start as a broken scene does: it is for content read as the app
+    /// starts.
     void BeforeFirstScene(std::function<void()> hook) { _beforeFirstScene.push_back(std::move(hook)); }
     void AfterFirstScene(std::function<void()> hook) { _afterFirstScene.push_back(std::move(hook)); }
 
-    /// Loads the named scene, or the first of settings/engine. When that or a later scene is broken, see
-    /// application::BrokenContent.
+    /// Loads the named scene, or the first of settings/engine. When that or a later scene is broken, or content that a
+    /// hook or the physics read as the app starts, see application::BrokenContent.
     void Start(const std::string& scene = {});
     /// `draw`, if given, runs at the frame's drawing moment.
     void Frame(double realSeconds, const std::function<void()>& draw = {});

@@ -45,6 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                     // Read by a service as the game scene starts, not with the scene's own files.
                     Breakage{"resources/LevelContainer.yaml", "Levels: [Level_1,\n", "",
                              "resources/LevelContainer.yaml:2: end of sequence flow not found"},
+                    // Read as the app starts, before any scene: the physics by the engine, the others by hooks.
+                    Breakage{"settings/physics.yaml", "Gravity: [0, -9.81, 0]\nUntouchable: [UI, Nowhere]\n", "",
+                             "settings/physics.yaml:2: Untouchable: settings/engine lists no such layer"},
+                    Breakage{"settings/standins.yaml", "AnswerSeconds: 0.1\nBanner: {View: ui/ads/banner\n", "",
+                             "settings/standins.yaml:3: end of map flow not found"},
+                    Breakage{"resources/ZentroSettings.yaml", "class: Karvel::ZentroSettings\nadSettings: none\n", "",
+                             "resources/ZentroSettings.yaml:2: adSettings: expected a map"},
+                    // A file left with nothing but comments has no line to name.
+                    Breakage{"settings/shop.yaml", "# Prices\n", "", "settings/shop.yaml: expected a map"},
                     Breakage{nullptr, "", "project", "scenes/project holds the project's installers"}));
 
 }  // namespace

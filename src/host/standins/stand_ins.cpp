@@ -139,6 +139,8 @@ private:
 
 void ProvideStandIns() {
     Engine::Current().Classes().Add<AdPlaceholder, AudioLogoPlaceholder>();
+    // Every stand-in answers by these settings from the first scene on; broken, they would leave the game without ads.
+    Engine::Current().BeforeFirstScene([] { StandInSettings::Current(); });
 
     const auto mediation = std::make_shared<LocalAdMediation>();
     Provide<LocalAdMediation>(mediation);

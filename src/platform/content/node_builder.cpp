@@ -17,7 +17,10 @@ const std::string* intern(std::string_view file) {
 
 }  // namespace
 
-NodeBuilder::NodeBuilder(std::string_view source) : _file(intern(source)) {}
+NodeBuilder::NodeBuilder(std::string_view source) : _file(intern(source)) {
+    // A text of nothing but comments still tells its readers which file lacks what they expect.
+    _root._file = _file;
+}
 
 void NodeBuilder::Key(std::string key) {
     _key = std::move(key);

@@ -23,8 +23,15 @@ Ref<ZentroSettings> findTheAsset() {
 }
 
 struct SettingsLookup {
+    /// A settings file that cannot be read is broken content, which stops the start, not a missing one.
     SettingsLookup() {
-        logging::Guarded(nullptr, [this] { Found = findTheAsset(); });
+        try {
+            Found = findTheAsset();
+        } catch (const ContentError&) {
+            throw;
+        } catch (...) {
+            logging::Caught(nullptr);
+        }
     }
     ZentroSettings& InForce() { return Found ? *Found : Blank; }
 
