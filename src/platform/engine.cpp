@@ -25,15 +25,7 @@ Engine* current = nullptr;
 
 /// A hook that meets broken content throws it on, as the start cannot go on without that content.
 void runHooks(const std::vector<std::function<void()>>& hooks) {
-    for (const auto& hook : hooks) {
-        try {
-            hook();
-        } catch (const ContentError&) {
-            throw;
-        } catch (...) {
-            logging::Caught(nullptr);
-        }
-    }
+    for (const auto& hook : hooks) logging::GuardedBut<ContentError>(nullptr, hook);
 }
 
 std::string firstScene() {

@@ -58,4 +58,16 @@ void Guarded(const Tracked* culprit, Action&& action) {
     }
 }
 
+/// As Guarded, but an exception of type Passed goes on to the caller, which cannot do without what it says.
+template <class Passed, class Action>
+void GuardedBut(const Tracked* culprit, Action&& action) {
+    try {
+        action();
+    } catch (const Passed&) {
+        throw;
+    } catch (...) {
+        Caught(culprit);
+    }
+}
+
 }  // namespace logging

@@ -136,13 +136,11 @@ void Container::finishCreated() {
 void Container::initialize(Binding& binding, Broken broken) {
     const auto initializable = binding.Instance.As<IInitializable>();
     if (!initializable || std::exchange(binding.IsInitialized, true)) return;
-    try {
-        initializable->Initialize();
-    } catch (const ContentError&) {
-        if (broken == Broken::EndsTheStart) throw;
-        logging::Caught(binding.Instance.Get());
-    } catch (...) {
-        logging::Caught(binding.Instance.Get());
+    const auto start = [&] { initializable->Initialize(); };
+    if (broken == Broken::EndsTheStart) {
+        logging::GuardedBut<ContentError>(binding.Instance.Get(), start);
+    } else {
+        logging::Guarded(binding.Instance.Get(), start);
     }
 }
 

@@ -25,13 +25,7 @@ Ref<ZentroSettings> findTheAsset() {
 struct SettingsLookup {
     /// A settings file that cannot be read is broken content, which stops the start, not a missing one.
     SettingsLookup() {
-        try {
-            Found = findTheAsset();
-        } catch (const ContentError&) {
-            throw;
-        } catch (...) {
-            logging::Caught(nullptr);
-        }
+        logging::GuardedBut<ContentError>(nullptr, [this] { Found = findTheAsset(); });
     }
     ZentroSettings& InForce() { return Found ? *Found : Blank; }
 
