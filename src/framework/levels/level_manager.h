@@ -29,7 +29,8 @@ public:
 
     /// Only the count matters: the regular levels are numbered from 1 to it.
     std::vector<std::string> Levels;
-    /// Where the level writer puts its files, within the content folder.
+    /// Where the level writer puts its files, within the content folder. Content is read from its own folder, which has
+    /// no asset root above its resources, so the path starts at "resources".
     std::string folderPath = "resources/Levels/JSON";
 };
 
