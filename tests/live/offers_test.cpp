@@ -136,7 +136,8 @@ TEST_F(OffersTest, TheOfferButtonsReadUseWhileASkipItIsHeldAndTheirOwnCaptionsAf
     const auto caption = [](const char* button) {
         return FindObject(button)->Find("Text")->GetComponent<Label>()->Text();
     };
-    for (const char* button : {"IncomeOffer", "SpeedOffer", "MoneyboxOffer"}) EXPECT_EQ(caption(button), "USE") << button;
+    for (const char* button : {"IncomeOffer", "SpeedOffer", "MoneyboxOffer"})
+        EXPECT_EQ(caption(button), "USE") << button;
 
     Run("tap IncomeOffer\nwait 1");
     EXPECT_EQ(FromNode<int>(Saved("CurrencySkipIts")), 0);

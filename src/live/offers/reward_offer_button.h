@@ -14,7 +14,7 @@ class SignalBus;
 namespace Corvane {
 class LevelManager;
 class SkipItsButtonUpdater;
-}
+}  // namespace Corvane
 
 /// An offer on the start screen or in the run. It keeps the first offer that it shows for as long as the app runs.
 class RewardOfferButton : public Component {
