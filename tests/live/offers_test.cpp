@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "common/signals/reward_signals.h"
+#include "framework/skip_its/skip_its_manager.h"
 #include "game/run_test.h"
 #include "live/offers/reward_offer_data.h"
 #include "live/offers/reward_offer_manager.h"
@@ -127,6 +128,25 @@ TEST_F(OffersTest, ThePopupOffersAHeldSkipItInPlaceOfTheAd) {
     EXPECT_EQ(boosts->size(), 1);
     EXPECT_EQ(FromNode<int>(Saved("CurrencySkipIts")), 0);
     EXPECT_EQ(text->Text(), "Get it");
+}
+
+TEST_F(OffersTest, TheOfferButtonsReadUseWhileASkipItIsHeldAndTheirOwnCaptionsAfter) {
+    Run("put CurrencySkipIts 1\nput RaveEventNextRoundLevel 1000\nput EndlessLevel 6");
+    OpenMenu();
+    const auto caption = [](const char* button) {
+        return FindObject(button)->Find("Text")->GetComponent<Label>()->Text();
+    };
+    for (const char* button : {"IncomeOffer", "SpeedOffer", "MoneyboxOffer"})
+        EXPECT_EQ(caption(button), "USE") << button;
+
+    Run("tap IncomeOffer\nwait 1");
+    EXPECT_EQ(FromNode<int>(Saved("CurrencySkipIts")), 0);
+    EXPECT_EQ(caption("SpeedOffer"), "Speed");
+    EXPECT_EQ(caption("MoneyboxOffer"), "Collect");
+
+    Resolve<SkipItsManager>()->Add(1);
+    StartRun();
+    EXPECT_EQ(caption("RunOffer"), "USE");
 }
 
 TEST_F(OffersTest, AnOfferThatSkipsThisLevelKeepsItsTurn) {

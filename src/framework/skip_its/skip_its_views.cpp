@@ -17,6 +17,10 @@ void SkipItsView::OnEnable() {
     _signalBus->Subscribe<SkipItsChangedSignal>(this, [this] { UpdateState(*_skipItsManager); });
 }
 
+void SkipItsView::Refresh() {
+    if (IsRunning()) UpdateState(*_skipItsManager);
+}
+
 void SkipItsView::OnDisable() {
     _signalBus->Unsubscribe<SkipItsChangedSignal>(this);
 }
@@ -39,6 +43,11 @@ void SkipItsButtonUpdater::Describe(Fields<SkipItsButtonUpdater>& fields) {
 void SkipItsButtonUpdater::OnCreate() {
     if (_image) _defaultIcon = _image->Picture;
     if (_text) _defaultText = _text->Text();
+}
+
+void SkipItsButtonUpdater::SetDefaultText(std::string text) {
+    _defaultText = std::move(text);
+    Refresh();
 }
 
 void SkipItsButtonUpdater::UpdateState(const SkipItsManager& skipIts) {

@@ -15,6 +15,8 @@ public:
 
 protected:
     virtual void UpdateState(const SkipItsManager& skipIts) = 0;
+    /// Shows the state again now, if the view is showing.
+    void Refresh();
 
 private:
     void OnEnable() override;
@@ -38,6 +40,9 @@ namespace Corvane {
 class SkipItsButtonUpdater : public SkipItsView {
 public:
     static void Describe(Fields<SkipItsButtonUpdater>& fields);
+
+    /// For a button whose caption changes after creation: the caption it shows while no skip-it is held.
+    void SetDefaultText(std::string text);
 
 private:
     void OnCreate() override;

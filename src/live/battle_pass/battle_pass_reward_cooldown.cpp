@@ -50,6 +50,7 @@ Task BattlePassRewardCooldownView::countDown(CancelToken token) {
         _cooldown->SetText(CountdownText(TimeSpan::FromSeconds(left)));
         co_await Delay(1, token);
     }
+    StopTimer();
     if (_onTimeOut) _onTimeOut(this);
 }
 

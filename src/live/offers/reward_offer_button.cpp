@@ -2,6 +2,7 @@
 
 #include "common/signals/level_signals.h"
 #include "framework/levels/level_manager.h"
+#include "framework/skip_its/skip_its_views.h"
 #include "framework/sound/game_sounds.h"
 #include "live/offers/reward_offer_data.h"
 #include "live/offers/reward_offer_manager.h"
@@ -20,6 +21,7 @@ void RewardOfferButton::Describe(Fields<RewardOfferButton>& fields) {
         .Add("_type", &RewardOfferButton::_type)
         .Add("_iconImage", &RewardOfferButton::_iconImage)
         .Add("_titleTMPText", &RewardOfferButton::_titleTMPText)
+        .Add("_skipItsUpdater", &RewardOfferButton::_skipItsUpdater)
         .Add("_button", &RewardOfferButton::_button)
         .Add("_rewardOfferData", &RewardOfferButton::_rewardOfferData)
         .Add("AutoCloseRules", &RewardOfferButton::AutoCloseRules);
@@ -84,7 +86,9 @@ void RewardOfferButton::LoadData() {
     const Ref<Image> background = _button->GetComponent<Image>();
     if (background && offer.ButtonRewardBackground) background->Picture = offer.ButtonRewardBackground;
     if (_iconImage && offer.ButtonRewardIcon) _iconImage->Picture = offer.ButtonRewardIcon;
-    if (_titleTMPText && !offer.ButtonTitle.empty()) _titleTMPText->SetText(offer.ButtonTitle);
+    if (offer.ButtonTitle.empty()) return;
+    if (_titleTMPText) _titleTMPText->SetText(offer.ButtonTitle);
+    if (_skipItsUpdater) _skipItsUpdater->SetDefaultText(offer.ButtonTitle);
 }
 
 void RewardOfferButton::OnClick() {

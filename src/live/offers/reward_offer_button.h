@@ -13,7 +13,8 @@ class SignalBus;
 
 namespace Corvane {
 class LevelManager;
-}
+class SkipItsButtonUpdater;
+}  // namespace Corvane
 
 /// An offer on the start screen or in the run. It keeps the first offer that it shows for as long as the app runs.
 class RewardOfferButton : public Component {
@@ -58,6 +59,8 @@ private:
     RewardOfferTypes _type = RewardOfferTypes::None;
     Ref<Image> _iconImage;     // optional
     Ref<Label> _titleTMPText;  // optional
+    /// Optional. Told of the offer's caption, which would otherwise cover its USE while a skip-it is held.
+    Ref<Corvane::SkipItsButtonUpdater> _skipItsUpdater;
     Ref<Button> _button;
     Ref<RewardOfferData> _rewardOfferData;
 

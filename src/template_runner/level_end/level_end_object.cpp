@@ -36,8 +36,8 @@ void LevelEndObject::Init(float count) {
 }
 
 void LevelEndObject::LoadData() {
-    const float income = _upgradeManager->GetButton(Corvane::UpgradeType::Income)->Value();
-    if (_levelEndMoney) _levelEndMoney->MoneyValueSet(_count * kMoneyPerCount * income);
+    _dataIncome = _upgradeManager->GetButton(Corvane::UpgradeType::Income)->Value();
+    if (_levelEndMoney) _levelEndMoney->MoneyValueSet(_count * kMoneyPerCount * _dataIncome);
 }
 
 void LevelEndObject::TakeShot() {

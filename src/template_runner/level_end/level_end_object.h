@@ -36,6 +36,8 @@ private:
 
     Ref<Corvane::UpgradeManager> _upgradeManager;
     float _count = 0;
+    /// The Income upgrade's value, as last read.
+    float _dataIncome = 0;
     bool _isBroken = false;
     Vec3 _startScale{1};
     Tween _scaleTween;
