@@ -46,7 +46,8 @@ std::string bytesOf(const fs::path& file) {
 void runSql(const fs::path& file, const std::string& sql) {
     sqlite3* connection = nullptr;
     sqlite3_open(file.c_str(), &connection);
-    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
     sqlite3_close(connection);
 }
 
@@ -150,11 +151,17 @@ TEST_F(StoresTest, AValueThatCannotBeReadAsWhatItsKeyHoldsIsSetAsideAsItWasStore
         {"text after a NUL byte", "Level", {std::string("9\0junk", 6)}, level},
         {"bytes that are not UTF-8", "CurrencyMoney", {"\xff\xfe\xc3\x28 money"}, money},
         {"a BLOB", "CurrencyMoney", {std::string("\0\x01\xff", 3), true}, money},
-        {"items of another kind", "Rounds", {R"([{"x":1}])"},
+        {"items of another kind",
+         "Rounds",
+         {R"([{"x":1}])"},
          [](Store& store) { return store.Load<std::vector<Round>>("Rounds").empty(); }},
-        {"a field of another kind", "Round", {R"({"Won":3,"Scores":"high"})"},
+        {"a field of another kind",
+         "Round",
+         {R"({"Won":3,"Scores":"high"})"},
          [](Store& store) { return store.Load<Round>("Round") == Round(); }},
-        {"a record of another kind", "Round", {R"({"x":1})"},
+        {"a record of another kind",
+         "Round",
+         {R"({"x":1})"},
          [](Store& store) { return store.Load<Round>("Round") == Round(); }},
     };
     for (const Spoilt& value : spoilt) {
@@ -286,19 +293,22 @@ TEST_F(StoresTest, AFileWhoseTablesAreNotTheGamesIsSetAsideWhole) {
     };
     const Shape shapes[] = {
         {"as every version has made it", game + level, true},
-        {"as written by hand", "create table entries(key text primary key,\n value text not null)without rowid;" + level,
-         true},
-        {"an extra column", "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL, at NOT NULL) WITHOUT ROWID;"
-                            "INSERT INTO entries VALUES ('Level', '3', 1);"},
+        {"as written by hand",
+         "create table entries(key text primary key,\n value text not null)without rowid;" + level, true},
+        {"an extra column",
+         "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL, at NOT NULL) WITHOUT ROWID;"
+         "INSERT INTO entries VALUES ('Level', '3', 1);"},
         {"values of another type",
          "CREATE TABLE entries (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;" + level},
         {"keys that need not differ", "CREATE TABLE entries (key TEXT, value TEXT NOT NULL);" + level},
         {"keys in either case",
          "CREATE TABLE entries (key TEXT PRIMARY KEY COLLATE NOCASE, value TEXT NOT NULL) WITHOUT ROWID;" + level},
         {"other tables only", "CREATE TABLE scores (key TEXT, value TEXT); INSERT INTO scores VALUES ('Level', '3');"},
-        {"a view in its place", "CREATE TABLE t (key TEXT, value TEXT); INSERT INTO t VALUES ('Level', '3');"
-                                "CREATE VIEW entries AS SELECT * FROM t;"},
-        {"a trigger", game + level + "CREATE TRIGGER no BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+        {"a view in its place",
+         "CREATE TABLE t (key TEXT, value TEXT); INSERT INTO t VALUES ('Level', '3');"
+         "CREATE VIEW entries AS SELECT * FROM t;"},
+        {"a trigger",
+         game + level + "CREATE TRIGGER no BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END;"},
         {"an index", game + level + "CREATE UNIQUE INDEX once ON entries (value);"},
         {"a key that is a BLOB", game + level + "INSERT INTO entries VALUES (CAST('Level' AS BLOB), '4');"},
     };
@@ -366,6 +376,14 @@ TEST_F(StoresTest, TheNoticeComesAtEachStartUntilThePlayerHasSeenIt) {
         EXPECT_EQ(SaveFile().Load("Kept", 0) + Preferences().Load("Kept", 0), spoiling.Kept);
         TakeWarnings();
     }
+
+    // What is set aside later in the run is told again.
+    for (const std::string key : {"Later", "Last"}) {
+        SaveFile().Save(key, "seven");
+        EXPECT_EQ(SaveFile().Load(key, 7), 7);
+        Shown.back()();
+    }
+    EXPECT_THAT(Notices, ElementsAre(HasSubstr("could not be read"), HasSubstr("could not be read")));
 }
 
 TEST_F(StoresTest, AnUnreadableValueIsKeptUnderAKeyOfItsOwnBeforeAnythingOverwritesIt) {

@@ -111,7 +111,8 @@ Database::Database(const fs::path& file, Access access) : _file(file) {
     sqlite3_busy_timeout(_connection.get(), kPatienceMilliseconds);
     // Only a new file is written to here. It holds nothing yet, so the first start need not wait for the disk.
     std::string setUp = "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;";
-    for (const Table& table : kTables) setUp += fmt::format("CREATE TABLE IF NOT EXISTS {} {};", table.Name, table.Columns);
+    for (const Table& table : kTables)
+        setUp += fmt::format("CREATE TABLE IF NOT EXISTS {} {};", table.Name, table.Columns);
     run((setUp + "PRAGMA synchronous = NORMAL").c_str());
     sqlite3_wal_hook(_connection.get(), &Database::onCommit, this);
 }
@@ -176,7 +177,8 @@ std::set<std::string> Database::checkTables() {
     check(result);
     if (!tables.empty() && !tables.contains("entries")) refuse();
     // SQLite tells a key that is a BLOB from the same text, so the game's writes would never reach the value it read.
-    if (!tables.empty() && sqlite3_step(prepare("SELECT 1 FROM entries WHERE typeof(key) <> 'text'").get()) == SQLITE_ROW)
+    if (!tables.empty() &&
+        sqlite3_step(prepare("SELECT 1 FROM entries WHERE typeof(key) <> 'text'").get()) == SQLITE_ROW)
         refuse();
     return tables;
 }

@@ -46,7 +46,8 @@ struct Contents {
     std::set<std::string> Notices;
 };
 
-/// A SQLite file of values by key, with the notices that are still to be shown. Every operation throws DatabaseError when it fails.
+/// A SQLite file of values by key, with the notices that are still to be shown. Every operation throws DatabaseError
+/// when it fails.
 class Database {
 public:
     enum class Access {

@@ -94,8 +94,9 @@ public:
         _unwritten.Values[key] = replacement ? std::optional(Stored{std::move(*replacement)}) : std::nullopt;
         _unwritten.Notices[kSetAsideNotice] = true;
         _notices.insert(kSetAsideNotice);
-        commit();
+        // Told first, so that a failing write, which cannot wait for the next start, is the one on screen.
         tell(kSetAsideNotice);
+        commit();
         return bytes;
     }
 
@@ -234,14 +235,15 @@ void Store::DeleteAll() {
 void Store::setAside(std::string_view key, std::string_view problem, std::optional<Node> replacement) {
     if (isAsideKey(key)) return;
     std::string aside;
-    for (int number = 1; aside.empty() || _values.contains(aside); ++number) aside = fmt::format("{}.unreadable-{}", key, number);
+    for (int number = 1; aside.empty() || _values.contains(aside); ++number)
+        aside = fmt::format("{}.unreadable-{}", key, number);
 
     const Node* value = Find(key);
     std::optional<std::string> replacementJson;
     if (replacement) replacementJson = ToJson(*replacement);
     _values[aside] = _file->SetAside(std::string(key), aside, value ? ToJson(*value) : "", replacementJson);
-    logging::Warning("The saved value \"{}\" cannot be read ({}). It is kept as \"{}\", and reads as {}.", key,
-                     problem, aside, replacementJson.value_or("its default"));
+    logging::Warning("The saved value \"{}\" cannot be read ({}). It is kept as \"{}\", and reads as {}.", key, problem,
+                     aside, replacementJson.value_or("its default"));
     if (replacement) {
         _values[std::string(key)] = std::move(*replacement);
     } else {

@@ -91,8 +91,10 @@ void TellPlayer(const std::string& text, std::function<void()> onShown) {
     const auto told = std::ranges::find(notices.Told, text, &Notice::Text);
     if (told != notices.Told.end()) {
         if (!onShown) return;
-        if (told->IsShown) return onShown();
-        return told->OnShown.push_back(std::move(onShown));
+        told->OnShown.push_back(std::move(onShown));
+        // What the player saw was about something earlier.
+        if (std::exchange(told->IsShown, false) && notices.Show) show(text);
+        return;
     }
     notices.Told.push_back({text});
     if (onShown) notices.Told.back().OnShown.push_back(std::move(onShown));
