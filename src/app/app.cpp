@@ -20,7 +20,8 @@ void InitializeBeforeScene() {
 
 /// A store's notice needs a scene to be shown in.
 void InitializeAfterScene() {
-    stores::ShowNoticesWith([](const std::string& notice) { toast::Show(notice); });
+    stores::ShowNoticesWith(
+        [](const std::string& notice, std::function<void()> shown) { toast::Show(notice, {}, std::move(shown)); });
 }
 
 }  // namespace

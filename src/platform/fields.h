@@ -29,6 +29,8 @@ struct ReadContext {
     SceneObject* Origin = nullptr;
     /// Set for saved and downloaded data, which may come from another version; content is checked strictly.
     bool IgnoresUnknownFields = false;
+    /// A record that holds members and none of them its own is some other kind of data, not an older or newer form.
+    bool RefusesForeignRecords = false;
 };
 
 /// From each object and component of a tree being copied, by its Lifetime's identity, to its copy.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,8 +22,9 @@ public:
     /// More than play can reach, and with room to count on without overflow.
     static constexpr int kHighestNumber = 1'000'000'000;
 
-    /// A file that cannot be read is set aside under another name, and the store starts empty. So is a value that
-    /// cannot be read, under another key. Either way the player is told.
+    /// A file that cannot be read, or whose tables are not the game's, is set aside under another name, and the store
+    /// starts empty. So is a value that cannot be read, under another key. Either way the player is told, at each start
+    /// until the player has seen it.
     explicit Store(const std::filesystem::path& file);
     ~Store();
 
@@ -31,23 +34,35 @@ public:
     }
     void Save(std::string_view key, const char* text) { put(key, text); }
 
-    /// A value of the wrong shape reads as the fallback, with a warning.
+    /// A value that cannot be read as a T is set aside, as an unreadable value in the file is, and the key reads as
+    /// the fallback. Members that a record does not know are ignored, as another version may have written them.
     template <class T>
-    T Load(std::string_view key, T fallback = T()) const {
+    T Load(std::string_view key, T fallback = T()) {
+        const Node* value = Find(key);
+        if (!value) return fallback;
         try {
-            if (const Node* value = Find(key)) return FromNode<T>(*value);
+            T read{};
+            Codec<T>::Read(read, *value, {.IgnoresUnknownFields = true, .RefusesForeignRecords = true});
+            return read;
         } catch (const ContentError& error) {
-            warnOfShape(key, error);
+            setAside(key, error.what());
         }
         return fallback;
     }
 
-    /// A number outside the range reads as the nearer end of it, with a warning.
+    /// A number outside the range reads as the nearer end of it, which takes its place in the file; what was saved is
+    /// set aside first.
     template <class Number>
-    Number LoadWithin(std::string_view key, Number fallback, Number lowest = 0, Number highest = kHighestNumber) const {
-        const Number saved = Load(key, fallback), used = std::clamp(saved, lowest, highest);
-        if (used != saved) warnOfRange(key, saved, used);
-        return used;
+    Number LoadWithin(std::string_view key, Number fallback, Number lowest = 0, Number highest = kHighestNumber) {
+        // Read wide, so that a whole number beyond what a Number holds comes to the nearer end too.
+        const double saved = Load<double>(key, fallback);
+        if (std::is_integral_v<Number> && saved != std::floor(saved)) {
+            setAside(key, "expected a whole number");
+            return fallback;
+        }
+        const double used = std::clamp(saved, double(lowest), double(highest));
+        if (used != saved) setAside(key, "the number is out of range", ToNode(static_cast<Number>(used)));
+        return static_cast<Number>(used);
     }
 
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
@@ -61,14 +76,15 @@ public:
 private:
     class File;
 
-    void setAside(const std::string& key, const std::string& aside, std::string text);
+    /// Moves the key's value, as the file held it, to a key of its own, "KEY.unreadable-N" with the first N that is
+    /// free, where nothing reads or overwrites it. The key keeps `replacement`, or else no value, and reads as its
+    /// default. Both happen in one write, together with the player's notice, so that a restart neither repeats it nor
+    /// loses it.
+    void setAside(std::string_view key, std::string_view problem, std::optional<Node> replacement = {});
     void put(std::string_view key, const Node& value);
-    void warnOfRange(std::string_view key, double saved, double used) const;
-    void warnOfShape(std::string_view key, const ContentError& error) const;
 
     std::unique_ptr<File> _file;
     Values _values;
-    mutable std::set<std::string, std::less<>> _misshapen;
 };
 
 namespace stores {
@@ -87,6 +103,7 @@ Store& SaveFile();
 Store& Preferences();
 
 /// Where the sentences go that the player should see when a store is in trouble. Earlier ones are handed over at once.
-void ShowNoticesWith(std::function<void(const std::string&)> show);
+/// `shown` is to be called once the player has had the time to read one; until then it comes again at the next start.
+void ShowNoticesWith(std::function<void(const std::string& notice, std::function<void()> shown)> show);
 
 }  // namespace stores

@@ -13,11 +13,11 @@ struct Toasts {
 
 }  // namespace
 
-void toast::Show(std::string text, std::optional<Color> color) {
+void toast::Show(std::string text, std::optional<Color> color, std::function<void()> onShown) {
     Ref<SceneObject>& shown = AppState<Toasts>().Shown;
     if (shown) shown->SetActive(false);
     Destroy(shown);
     shown = Instantiate(LoadTemplate("ui/toast"));
     KeepAcrossScenes(shown);
-    shown->GetComponent<ToastView>()->Present(std::move(text), color);
+    shown->GetComponent<ToastView>()->Present(std::move(text), color, std::move(onShown));
 }

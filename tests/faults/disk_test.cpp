@@ -139,7 +139,7 @@ TEST_F(DiskTest, AnUnreadableValueIsToldAndKeptWhilePlayGoesOn) {
     Run("put CurrencyMoney 250\nmenu");
     Restart();
     stores::Database(Data / "SaveFile.db", stores::Database::Access::ReadWrite)
-        .Write({.Values = {{"CurrencyMoney", "{{{"}}});
+        .Write({.Values = {{"CurrencyMoney", stores::Stored{"{{{"}}}});
 
     EXPECT_TRUE(IsTold("could not be read"));
     EXPECT_EQ(Run("menu\nstate").At("money").AsDouble(), 0);

@@ -81,4 +81,14 @@ TEST_P(WildSaveTest, TheGameStartsAndPlaysALevel) {
 
 INSTANTIATE_TEST_SUITE_P(Share, WildSaveTest, testing::Range(0, kShares));
 
+using SoundSaveTest = FaultTest;
+
+// Each key is read as what it is written as: a reader of another kind would set the player's progress aside.
+TEST_F(SoundSaveTest, NothingThatTheGameSavedIsSetAside) {
+    PlayEveryFeature();
+    PlayALevel();
+    PlayTheTemplateRunner();
+    for (const auto& [key, json] : ReadSaved()) EXPECT_THAT(key, testing::Not(testing::HasSubstr(".unreadable-")));
+}
+
 }  // namespace

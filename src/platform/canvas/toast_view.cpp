@@ -15,7 +15,8 @@ void ToastView::Describe(Fields<ToastView>& fields) {
         .Require([](const ToastView& view) { return view._fadeSeconds > 0; }, "fade_seconds must be above 0");
 }
 
-void ToastView::Present(std::string text, std::optional<Color> color) {
+void ToastView::Present(std::string text, std::optional<Color> color, std::function<void()> onShown) {
+    _onShown = std::move(onShown);
     _seconds = std::max(_seconds, _secondsPerLetter * text.size());
     _label->SetText(std::move(text));
     if (color) _background->Tint = *color;
@@ -25,5 +26,7 @@ void ToastView::Present(std::string text, std::optional<Color> color) {
 void ToastView::OnUpdate() {
     _age += clocks::UnscaledDelta();
     _group->Alpha = Clamp01(std::min(_age, _seconds - _age) / _fadeSeconds);
-    if (_age >= _seconds) Destroy(Object());
+    if (_age < _seconds) return;
+    Destroy(Object());
+    if (_onShown) std::exchange(_onShown, {})();
 }

@@ -11,7 +11,7 @@ class ToastView : public Component {
 public:
     static void Describe(Fields<ToastView>& fields);
 
-    void Present(std::string text, std::optional<Color> color);
+    void Present(std::string text, std::optional<Color> color, std::function<void()> onShown);
     void OnUpdate() override;
 
 private:
@@ -23,4 +23,5 @@ private:
     float _secondsPerLetter = 0;
     float _fadeSeconds = 0.2f;
     float _age = 0;
+    std::function<void()> _onShown;
 };

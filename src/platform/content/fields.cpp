@@ -25,10 +25,14 @@ void checkRules(const FieldList& list, void* object, const Node& node) {
 }  // namespace
 
 void FieldList::Read(void* object, const Node& node, const ReadContext& context) const {
+    bool hasOwnField = false;
     for (const Node& member : node.AsMap()) {
-        if (!readMember(*this, object, member, context) && !context.IgnoresUnknownFields) {
-            member.Fail(fmt::format("{} has no such field", Type->Name));
-        }
+        const bool isOwn = readMember(*this, object, member, context);
+        if (!isOwn && !context.IgnoresUnknownFields) member.Fail(fmt::format("{} has no such field", Type->Name));
+        hasOwnField = hasOwnField || isOwn;
+    }
+    if (context.RefusesForeignRecords && !hasOwnField && !node.AsMap().empty()) {
+        node.Fail(fmt::format("it holds none of the fields of {}", Type->Name));
     }
     checkRules(*this, object, node);
 }

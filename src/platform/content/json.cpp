@@ -90,6 +90,10 @@ void write(const Node& node, std::string& out) {
 
 Node ParseJson(std::string_view text, std::string_view source) {
     NodeBuilder builder(source);
+    // The parser takes a NUL byte for the end of the text, and would read only what comes before it.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        builder.Fail(fmt::format("not valid JSON at byte {}", nul));
+    }
     JsonReader reader(builder);
     Json::sax_parse(text, &reader);
     return builder.Take();

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace stores {
 namespace {
 
@@ -38,6 +41,49 @@ std::string column(sqlite3_stmt* row, int index) {
     return text ? std::string(text, sqlite3_column_bytes(row, index)) : std::string();
 }
 
+Stored storedIn(sqlite3_stmt* row, int index) {
+    if (sqlite3_column_type(row, index) != SQLITE_BLOB) return {column(row, index)};
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, index));
+    return {bytes ? std::string(bytes, sqlite3_column_bytes(row, index)) : std::string(), true};
+}
+
+struct Table {
+    const char* Name;
+    const char* Columns;
+};
+
+/// Every version of the game has made these, and nothing else.
+constexpr Table kTables[] = {
+    {"entries", "(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID"},
+    {"notices", "(text TEXT PRIMARY KEY) WITHOUT ROWID"},
+};
+
+bool isPunctuation(char letter) {
+    return letter == '(' || letter == ')' || letter == ',';
+}
+
+/// A statement with its letters in one case and no blank that SQLite would not need.
+std::string plainSql(std::string_view sql) {
+    std::string plain;
+    bool isAfterBlank = false;
+    for (const char letter : sql) {
+        if (std::isspace(static_cast<unsigned char>(letter))) {
+            isAfterBlank = true;
+            continue;
+        }
+        if (isAfterBlank && !plain.empty() && !isPunctuation(plain.back()) && !isPunctuation(letter)) plain += ' ';
+        plain += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        isAfterBlank = false;
+    }
+    return plain;
+}
+
+bool isTheGames(std::string_view type, std::string_view name, std::string_view sql) {
+    const auto ours = std::ranges::find(kTables, name, &Table::Name);
+    return type == "table" && ours != std::end(kTables) &&
+           plainSql(sql) == plainSql(fmt::format("CREATE TABLE {} {}", ours->Name, ours->Columns));
+}
+
 }  // namespace
 
 void Database::Close::operator()(sqlite3* connection) const {
@@ -64,9 +110,10 @@ Database::Database(const fs::path& file, Access access) : _file(file) {
     }
     sqlite3_busy_timeout(_connection.get(), kPatienceMilliseconds);
     // Only a new file is written to here. It holds nothing yet, so the first start need not wait for the disk.
-    run("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
-        "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
-        "PRAGMA synchronous = NORMAL");
+    std::string setUp = "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;";
+    for (const Table& table : kTables)
+        setUp += fmt::format("CREATE TABLE IF NOT EXISTS {} {};", table.Name, table.Columns);
+    run((setUp + "PRAGMA synchronous = NORMAL").c_str());
     sqlite3_wal_hook(_connection.get(), &Database::onCommit, this);
 }
 
@@ -95,17 +142,45 @@ std::optional<fs::path> Database::SetAside(const fs::path& file) {
     return aside;
 }
 
-std::map<std::string, std::string> Database::ReadAll() {
-    std::map<std::string, std::string> entries;
+Contents Database::ReadAll() {
+    Contents contents;
+    const std::set<std::string> tables = checkTables();
     // A game killed in its very first moment leaves a sound file that has no table yet.
-    const int firstTable = sqlite3_step(prepare("SELECT 1 FROM sqlite_schema").get());
-    if (firstTable == SQLITE_DONE) return entries;
+    if (tables.empty()) return contents;
 
     const Statement rows = prepare("SELECT key, value FROM entries");
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) entries[column(rows.get(), 0)] = column(rows.get(), 1);
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        contents.Values[column(rows.get(), 0)] = storedIn(rows.get(), 1);
+    }
     check(result);
-    return entries;
+    if (!tables.contains("notices")) return contents;
+    const Statement notices = prepare("SELECT text FROM notices");
+    while ((result = sqlite3_step(notices.get())) == SQLITE_ROW) contents.Notices.insert(column(notices.get(), 0));
+    check(result);
+    return contents;
+}
+
+/// A table, view, index or trigger of anyone else's would change what the game's statements do, or make them fail.
+std::set<std::string> Database::checkTables() {
+    const auto refuse = [] { throw DatabaseError("its tables are not the game's", true); };
+    std::set<std::string> tables;
+    // SQLite keeps names that begin so for itself.
+    const Statement objects =
+        prepare("SELECT type, name, sql FROM sqlite_schema WHERE substr(name, 1, 7) <> 'sqlite_'");
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const std::string name = column(objects.get(), 1);
+        if (!isTheGames(column(objects.get(), 0), name, column(objects.get(), 2))) refuse();
+        tables.insert(name);
+    }
+    check(result);
+    if (!tables.empty() && !tables.contains("entries")) refuse();
+    // SQLite tells a key that is a BLOB from the same text, so the game's writes would never reach the value it read.
+    if (!tables.empty() &&
+        sqlite3_step(prepare("SELECT 1 FROM entries WHERE typeof(key) <> 'text'").get()) == SQLITE_ROW)
+        refuse();
+    return tables;
 }
 
 void Database::Write(const Changes& changes) {
@@ -113,6 +188,7 @@ void Database::Write(const Changes& changes) {
     try {
         if (changes.DeleteAllFirst) run("DELETE FROM entries");
         for (const auto& [key, value] : changes.Values) apply(key, value);
+        for (const auto& [notice, isToBeShown] : changes.Notices) keep(notice, isToBeShown);
         run("COMMIT");
     } catch (const DatabaseError&) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -120,14 +196,23 @@ void Database::Write(const Changes& changes) {
     }
 }
 
-void Database::apply(const std::string& key, const std::optional<std::string>& value) {
+void Database::apply(const std::string& key, const std::optional<Stored>& value) {
     const Statement statement =
         prepare(value ? "REPLACE INTO entries (key, value) VALUES (?1, ?2)" : "DELETE FROM entries WHERE key = ?1");
-    const auto bind = [&](int index, const std::string& text) {
-        check(sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
-    };
-    bind(1, key);
-    if (value) bind(2, *value);
+    check(sqlite3_bind_text64(statement.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
+    if (value && value->IsBlob) {
+        check(sqlite3_bind_blob64(statement.get(), 2, value->Bytes.data(), value->Bytes.size(), SQLITE_STATIC));
+    } else if (value) {
+        check(sqlite3_bind_text64(statement.get(), 2, value->Bytes.data(), value->Bytes.size(), SQLITE_STATIC,
+                                  SQLITE_UTF8));
+    }
+    check(sqlite3_step(statement.get()));
+}
+
+void Database::keep(const std::string& notice, bool isToBeShown) {
+    const Statement statement = prepare(isToBeShown ? "INSERT OR IGNORE INTO notices (text) VALUES (?1)"
+                                                    : "DELETE FROM notices WHERE text = ?1");
+    check(sqlite3_bind_text64(statement.get(), 1, notice.data(), notice.size(), SQLITE_STATIC, SQLITE_UTF8));
     check(sqlite3_step(statement.get()));
 }
 

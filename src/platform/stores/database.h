@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -20,16 +21,33 @@ struct DatabaseError : std::runtime_error {
     bool Damaged;
 };
 
+/// A value as the file holds it.
+struct Stored {
+    bool operator==(const Stored&) const = default;
+
+    std::string Bytes;
+    /// Kept as it came, where a text need not be valid UTF-8 or free of NUL bytes.
+    bool IsBlob = false;
+};
+
 /// What a store has still to write.
 struct Changes {
-    bool Empty() const { return !DeleteAllFirst && Values.empty(); }
+    bool Empty() const { return !DeleteAllFirst && Values.empty() && Notices.empty(); }
 
     bool DeleteAllFirst = false;
     /// A key without a value is deleted.
-    std::map<std::string, std::optional<std::string>> Values;
+    std::map<std::string, std::optional<Stored>> Values;
+    /// Sentences for the player: true to keep one until the player has seen it, false once the player has.
+    std::map<std::string, bool> Notices;
 };
 
-/// A SQLite file of texts by key. Every operation throws DatabaseError when it fails.
+struct Contents {
+    std::map<std::string, Stored> Values;
+    std::set<std::string> Notices;
+};
+
+/// A SQLite file of values by key, with the notices that are still to be shown. Every operation throws DatabaseError
+/// when it fails.
 class Database {
 public:
     enum class Access {
@@ -46,7 +64,8 @@ public:
     /// Gives the file and its log a free name beside the old one, and returns that name; nothing when it cannot.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
-    std::map<std::string, std::string> ReadAll();
+    /// A file whose tables are not the ones the game makes is damaged.
+    Contents ReadAll();
     /// All of the changes or none.
     void Write(const Changes& changes);
 
@@ -59,10 +78,12 @@ private:
 
     static int onCommit(void* database, sqlite3*, const char*, int logPages);
 
+    std::set<std::string> checkTables();
     void check(int result) const;
     void run(const char* sql);
     Statement prepare(const char* sql);
-    void apply(const std::string& key, const std::optional<std::string>& value);
+    void apply(const std::string& key, const std::optional<Stored>& value);
+    void keep(const std::string& notice, bool isToBeShown);
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, Close> _connection;

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/engine.h"
+#include "platform/logging.h"
 #include "platform/stores/notices.h"
 
 namespace stores {
@@ -42,10 +43,26 @@ struct OpenStores {
     Store Preferences{Folder / "Preferences.db"};
 };
 
-struct Notices {
-    std::vector<std::string> Told;
-    std::function<void(const std::string&)> Show;
+struct Notice {
+    std::string Text;
+    std::vector<std::function<void()>> OnShown;
+    bool IsShown = false;
 };
+
+struct Notices {
+    std::vector<Notice> Told;
+    std::function<void(const std::string&, std::function<void()>)> Show;
+};
+
+void show(const std::string& text) {
+    AppState<Notices>().Show(text, [text] {
+        const auto told = std::ranges::find(AppState<Notices>().Told, text, &Notice::Text);
+        if (told == AppState<Notices>().Told.end() || std::exchange(told->IsShown, true)) return;
+        // A run that the driver or a fuzzer sorts can tell from this that the player was told.
+        logging::Info("The player has seen: {}", text);
+        for (const auto& onShown : std::exchange(told->OnShown, {})) onShown();
+    });
+}
 
 }  // namespace
 
@@ -61,17 +78,27 @@ Store& Preferences() {
     return AppState<OpenStores>().Preferences;
 }
 
-void ShowNoticesWith(std::function<void(const std::string&)> show) {
+void ShowNoticesWith(std::function<void(const std::string&, std::function<void()>)> show) {
     Notices& notices = AppState<Notices>();
     if (std::exchange(notices.Show, show)) return;
-    for (const std::string& notice : std::vector(notices.Told)) show(notice);
+    std::vector<std::string> texts;
+    for (const Notice& notice : notices.Told) texts.push_back(notice.Text);
+    for (const std::string& text : texts) stores::show(text);
 }
 
-void TellPlayer(const std::string& notice) {
+void TellPlayer(const std::string& text, std::function<void()> onShown) {
     Notices& notices = AppState<Notices>();
-    if (std::ranges::count(notices.Told, notice) > 0) return;
-    notices.Told.push_back(notice);
-    if (notices.Show) notices.Show(notice);
+    const auto told = std::ranges::find(notices.Told, text, &Notice::Text);
+    if (told != notices.Told.end()) {
+        if (!onShown) return;
+        told->OnShown.push_back(std::move(onShown));
+        // What the player saw was about something earlier.
+        if (std::exchange(told->IsShown, false) && notices.Show) show(text);
+        return;
+    }
+    notices.Told.push_back({text});
+    if (onShown) notices.Told.back().OnShown.push_back(std::move(onShown));
+    if (notices.Show) show(text);
 }
 
 }  // namespace stores
