@@ -190,9 +190,11 @@ TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoInItsWindowTooAndEndsWithStatus
         search.Wait();
         return std::ranges::count(search.Output(), '\n');
     };
-    ASSERT_TRUE(Eventually([&] { return windows() == 2 || !second.IsRunning(); })) << second.Errors();
-    EXPECT_EQ(second.Errors(), "The game is already running with the data in " + (Folder.Path() / "whirlcord").string() +
-                                   "; close it first.\n");
+    // Its window opens before it finds the data in use.
+    ASSERT_TRUE(Eventually([&] { return second.Errors().ends_with('\n') || !second.IsRunning(); }));
+    EXPECT_TRUE(Eventually([&] { return windows() == 2; }));
+    EXPECT_EQ(second.Errors(), "The game is already running with the data in " +
+                                   (Folder.Path() / "whirlcord").string() + "; close it first.\n");
     EXPECT_TRUE(staysIdle(second.Id()));
     EXPECT_EQ(second.Stop(), 1);
     EXPECT_TRUE(first.IsRunning());
