@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "host/desktop/command_line.h"
 #include "host/desktop/desktop_device.h"
+#include "host/desktop/font_metrics.h"
 #include "host/desktop/launch.h"
 #include "host/desktop/window.h"
 #include "host/seams.h"
@@ -15,13 +16,28 @@
 
 namespace {
 
+/// A player who starts the game a second time sees why this copy does nothing, until they close its window.
+int refuse(Window& window, Engine& engine, const std::string& reason) {
+    fmt::print(stderr, "{}\n", reason);
+    // Nothing else is provided: the stand-ins would write into the data of the copy that runs.
+    UseFontMetrics();
+    window.ReportSize();
+    engine.Halt(reason);
+    window.Run(engine);
+    return EXIT_FAILURE;
+}
+
 int play(const CommandLine& line) {
     const std::filesystem::path content = launch::ContentFolder(line.ContentFolder);
     const std::filesystem::path data = launch::DataFolder(line.DataFolder);
     Window window(line.Size);
     Engine engine(
         {.ContentFolders = {content}, .DataFolder = data, .Seed = std::random_device()(), .IsDev = line.IsDev});
-    stores::Open();
+    try {
+        stores::Open();
+    } catch (const stores::FolderInUse& inUse) {
+        return refuse(window, engine, inUse.what());
+    }
     ProvideSharedSeams();
     ProvideDesktopDevice(engine);
     window.ReportSize();

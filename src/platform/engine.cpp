@@ -6,6 +6,7 @@
 #include "platform/canvas/root.h"
 #include "platform/chance.h"
 #include "platform/class_registry.h"
+#include "platform/content/broken_content_screen.h"
 #include "platform/core/engine_settings.h"
 #include "platform/core/frame_clock.h"
 #include "platform/core/scene_loader.h"
@@ -111,6 +112,12 @@ void Engine::Redraw(const std::function<void()>& draw) {
     motion.Show(AppState<FrameClock>().StepFraction());
     logging::Guarded(nullptr, draw);
     motion.Hide();
+}
+
+void Engine::Halt(const std::string& problem) {
+    _isHalted = true;
+    World& world = World::Current();
+    world.BringToLife(world.ReplaceScene(MakeBrokenContentScreen(problem)));
 }
 
 void Engine::SetPaused(bool isPaused) {

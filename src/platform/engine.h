@@ -44,6 +44,12 @@ public:
     /// Runs `draw` between frames, with everything where the last frame showed it.
     void Redraw(const std::function<void()>& draw);
 
+    /// Puts up, in place of any scene and for the rest of the run, a still screen that tells the player what keeps
+    /// the game from starting. Broken content is shown so too.
+    void Halt(const std::string& problem);
+    /// What is on screen changes only with the screen's size.
+    bool IsHalted() const { return _isHalted; }
+
     void SetPaused(bool isPaused);
     void SetFocused(bool hasFocus);
 
@@ -55,4 +61,5 @@ private:
     std::vector<std::function<void()>> _afterFirstScene;
     bool _isPaused = false;
     bool _hasFocus = true;
+    bool _isHalted = false;
 };

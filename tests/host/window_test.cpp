@@ -171,14 +171,32 @@ TEST_F(WindowTest, AVeryTallWindowIsLetterboxedToo) {
     EXPECT_TRUE(ClickUntilLogged(game, 20, 190, "top_left.gif")) << game.Errors();
 }
 
-TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoAndExits) {
+/// Over a second, after a while to settle. A few ticks allow for a frame that a loaded machine was still finishing.
+bool staysIdle(int process) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const long before = processorTicks(process);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return processorTicks(process) <= before + 5;
+}
+
+TEST_F(WindowTest, ASecondCopyOnTheSameDataSaysSoInItsWindowTooAndEndsWithStatus1) {
     StartDisplay();
     Process first = StartCorners();
     ASSERT_TRUE(ClickUntilLogged(first, 20, 20, "top_left.gif")) << first.Errors();
 
     Process second = StartCorners();
-    EXPECT_EQ(second.Wait(), 1);
-    EXPECT_THAT(second.Errors(), HasSubstr("already running"));
+    const auto windows = [&] {
+        Process search = Start("xdotool", {"search", "--onlyvisible", "--name", "^Whirlcord$"});
+        search.Wait();
+        return std::ranges::count(search.Output(), '\n');
+    };
+    // Its window opens before it finds the data in use.
+    ASSERT_TRUE(Eventually([&] { return second.Errors().ends_with('\n') || !second.IsRunning(); }));
+    EXPECT_TRUE(Eventually([&] { return windows() == 2; }));
+    EXPECT_EQ(second.Errors(), "The game is already running with the data in " +
+                                   (Folder.Path() / "whirlcord").string() + "; close it first.\n");
+    EXPECT_TRUE(staysIdle(second.Id()));
+    EXPECT_EQ(second.Stop(), 1);
     EXPECT_TRUE(first.IsRunning());
 }
 
@@ -193,8 +211,10 @@ TEST_F(WindowTest, BrokenContentStaysInTheWindowUntilItIsClosedAndEndsWithStatus
         Process game = StartGame({"--content", Folder.Path() / "content", "--scene", scene, "--size", "300x650"});
         ASSERT_TRUE(Eventually([&] { return game.Errors().find(told) != std::string::npos || !game.IsRunning(); }))
             << game.Errors();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(staysIdle(game.Id())) << scene << ": the message is drawn once";
         EXPECT_TRUE(game.IsRunning() && WithWindow({})) << scene << ": the window shows the message";
+        ASSERT_TRUE(WithWindow({"windowsize", "--sync", "%1", "400", "500"}));
+        EXPECT_TRUE(game.IsRunning() && staysIdle(game.Id())) << scene << ": and again at its new size";
         EXPECT_EQ(game.Stop(), 1) << game.Errors();
         EXPECT_THAT(game.Errors(), HasSubstr(told));
     }

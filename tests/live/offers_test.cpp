@@ -220,4 +220,19 @@ TEST_F(OffersTest, TheReviveRunsOutUnlessItsAdWasTried) {
     EXPECT_EQ(State(), GameState::End);
 }
 
+TEST_F(OffersTest, TheLeaderboardComesInOnceTheRefusedReviveHasGone) {
+    OpenLevel(1, "{}");
+    StartRun();
+    RunIntoABox();
+    Run("until NoThanks\ntap NoThanks");
+    bool isLeaderboardIn = false;
+    for (int frame = 0; frame < 90 && !isLeaderboardIn; ++frame) {
+        Game().Step(1);
+        const std::vector<std::string> labels = Labels();
+        isLeaderboardIn = std::ranges::count(labels, "Continue") > 0;
+        EXPECT_FALSE(isLeaderboardIn && std::ranges::count(labels, "Keep going?") > 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(isLeaderboardIn);
+}
+
 }  // namespace

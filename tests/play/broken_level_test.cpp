@@ -15,14 +15,14 @@ using testing::Not;
 
 using BrokenLevelTest = GameTest;
 
-TEST_F(BrokenLevelTest, ABrokenFirstLevelGivesWayToOneThatIsPlayedToItsEnd) {
+TEST_F(BrokenLevelTest, ABrokenFirstLevelGivesWayToOneThatIsPlayedToItsEndAndThenComesTheSecond) {
     Options.AllowsErrors = true;
     WriteContent("resources/Levels/JSON/Level_1.json", "{");
     Run("menu");
     EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Level_1.json")));
-    const int standIn = Resolve<Corvane::LevelManager>()->GetActiveLevelIndex();
-    EXPECT_NE(standIn, 1);
-    EXPECT_EQ(Saved("Level").AsInt(), standIn);
+    EXPECT_EQ(Resolve<Corvane::LevelManager>()->GetActiveLevelIndex(), 1);
+    const std::string standIn = Resolve<Corvane::LevelManager>()->GetActiveLevelObject()->Name();
+    EXPECT_NE(standIn, "Level_1");
     EXPECT_THAT(Labels(), testing::Contains("Level 1"));
 
     const std::vector<Node> played = Run("play 1").At("levels").AsList();
@@ -33,7 +33,33 @@ TEST_F(BrokenLevelTest, ABrokenFirstLevelGivesWayToOneThatIsPlayedToItsEnd) {
     EXPECT_THAT(FromNode<float>(played.front().At("seconds")), AllOf(Ge(20), Le(60)));
     EXPECT_GE(played.front().At("rows").AsInt(), 1);
     EXPECT_FALSE(FromNode<bool>(played.front().At("finish")));
-    EXPECT_EQ(Run("state").At("endless").AsInt(), 2);
+
+    EXPECT_EQ(Resolve<Corvane::LevelManager>()->GetActiveLevelObject()->Name(), "Level_2");
+    EXPECT_THAT(Labels(), testing::Contains("Level 2"));
+    EXPECT_EQ(Saved("Level").AsInt(), 2);
+    EXPECT_EQ(Saved("EndlessLevel").AsInt(), 2);
+}
+
+TEST_F(BrokenLevelTest, AStandInIsPlayedAgainOnARetryAndItsLevelAgainAfterARestart) {
+    Options.AllowsErrors = true;
+    WriteContent("resources/Levels/JSON/Level_3.json", "{");
+    Run("put Level 3\nput EndlessLevel 3\nmenu");
+    const std::string standIn = Resolve<Corvane::LevelManager>()->GetActiveLevelObject()->Name();
+    Resolve<Corvane::LevelManager>()->CreateLevel();
+    Run("menu");
+    EXPECT_EQ(Resolve<Corvane::LevelManager>()->GetActiveLevelObject()->Name(), standIn);
+
+    Run("tap StartPanel\nwait 5");
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Level_3.json"), HasSubstr("Level_3.json")));
+    Restart();
+    Run("menu");
+    EXPECT_THAT(Labels(), testing::Contains("Level 3"));
+    EXPECT_NE(Resolve<Corvane::LevelManager>()->GetActiveLevelObject()->Name(), "Level_3");
+    EXPECT_EQ(Run("play 1").At("levels").AsList().front().At("level").AsInt(), 3);
+    EXPECT_EQ(Resolve<Corvane::LevelManager>()->GetActiveLevelObject()->Name(), "Level_4");
+    EXPECT_EQ(Saved("Level").AsInt(), 4);
+    EXPECT_EQ(Saved("EndlessLevel").AsInt(), 4);
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Level_3.json")));
 }
 
 TEST_F(BrokenLevelTest, WithNoLevelToBuildTheStartTapStartsNothingAndNothingIsPaid) {

@@ -135,7 +135,7 @@ Task LevelManager::buildWhenClear(int id, bool isCalendarLevel, CancelToken toke
         co_await Until([this] { return !_currentLevel && _levelLoader->IsClear(); }, token);
         _currentLevel = _levelLoader->LoadLevel(builtId);
         if (_currentLevel || untried.empty()) break;
-        builtId = drawStandIn(untried);
+        builtId = takeStandIn(id, untried);
     }
     if (_currentLevel) {
         announce(id, builtId, isCalendarLevel);
@@ -146,12 +146,15 @@ Task LevelManager::buildWhenClear(int id, bool isCalendarLevel, CancelToken toke
     }
 }
 
+// The file is read again, since it may have been mended; while it is broken, a retry plays the same stand-in.
+int LevelManager::takeStandIn(int id, std::vector<int>& untried) const {
+    if (_standIn.For == id && std::erase(untried, _standIn.Level) > 0) return _standIn.Level;
+    return drawStandIn(untried);
+}
+
 void LevelManager::announce(int id, int builtId, bool isCalendarLevel) {
-    // Like a random pick after the last level, a stand-in for the current level is where the player goes on from.
-    if (builtId != id && id == _currentLevelIndex) {
-        _currentLevelIndex = builtId;
-        _saveManager->Save(KEY_LEVEL, _currentLevelIndex);
-    }
+    // The level numbers stay the broken level's, so the player goes on to the level after it.
+    if (builtId != id) _standIn = {id, builtId};
     _currentLevel->LevelCreated(isCalendarLevel);
     if (isCalendarLevel) _signalBus->Fire<OnButtonStartClickedSignal>();
 }

@@ -36,7 +36,7 @@ public:
 
 /// Decides which level comes next and has it built. A build waits for the old level to be gone, so the new one is
 /// announced in a later frame; of several requests in that time, the last is built. A regular level whose file
-/// cannot be built gives way to one drawn as after the last level.
+/// cannot be built gives way to one drawn as after the last level, while the level numbers stay its own.
 class LevelManager : public Service {
 public:
     static constexpr const char* KEY_LEVEL = "Level";
@@ -66,7 +66,7 @@ public:
     void CreateNewLevel() { CreateNewLevel(_currentLevelIndex); }
     void CreateNewLevel(int index);
 
-    /// The number of the regular level's file.
+    /// The regular level that the player is on; when its file is broken, another was built in its place.
     int GetActiveLevelIndex() const { return _currentLevelIndex; }
     /// The number that the player sees; it never wraps.
     int GetEndlessLevelIndex() const { return _endlessLevelIndex; }
@@ -89,6 +89,7 @@ private:
     int highestRandomLevel() const { return std::max(1, levelCount() - kLastLevelsNotDrawn); }
     int pickRandomLevel() const;
     std::vector<int> standInsFor(int id, bool isCalendarLevel) const;
+    int takeStandIn(int id, std::vector<int>& untried) const;
     static int drawStandIn(std::vector<int>& untried);
     void loadSavedNumbers();
     void moveTo(int levelIndex, int endlessLevelIndex);
@@ -107,6 +108,11 @@ private:
     Ref<CalendarLevelRepository> _calendarRepository;
     Ref<LevelPrefab> _currentLevel;
     CancelSource _pendingBuild;
+    /// The level last built in place of a broken one.
+    struct StandIn {
+        int For = 0;
+        int Level = 0;
+    } _standIn;
     int _currentLevelIndex = 1;
     int _endlessLevelIndex = 1;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/component.h"
+#include "platform/task.h"
 
 class CanvasGroup;
 
@@ -10,6 +11,9 @@ namespace Corvane {
 
 /// Base of popups: shown at once, hidden with a fade. Set a popup up in OnInit, which runs before its first OnShow
 /// even when the popup starts inactive; an override of OnCreate must call Init.
+///
+/// One popup comes in at a time: one that is shown while another is still fading out under Hide counts as shown at
+/// once, but can be neither seen nor touched until the other has gone.
 class IPopup : public Component {
 public:
     static void Describe(Fields<IPopup>& fields);
@@ -24,6 +28,8 @@ public:
     void HideWithoutAnim();
 
     bool IsShown() const { return _isShow; }
+    /// On its way out under Hide, and still to be seen.
+    bool IsFadingOut() const;
 
 protected:
     void OnCreate() override { Init(); }
@@ -39,10 +45,15 @@ private:
     void beginHiding();
     void setTakesInput(bool takesInput);
     void reportHidden();
+    void setFadingOut(bool isFadingOut);
+    void appear();
+    Task appearWhenOthersHaveGone(CancelToken token);
 
     std::function<void()> _onHide;
+    CancelSource _pendingAppearance;
     bool _isInit = false;
     bool _isShow = false;
+    bool _isFadingOut = false;
 };
 
 }  // namespace Corvane

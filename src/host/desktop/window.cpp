@@ -77,6 +77,7 @@ void Window::ReportSize() {
     _heightInPixels = pixels.y;
     _viewport = Viewport::Within(pixels);
     screen::SetDeviceSize(_viewport.Size.x, _viewport.Size.y);
+    _isStale = true;
 }
 
 void Window::Run(Engine& engine) {
@@ -91,13 +92,20 @@ void Window::Run(Engine& engine) {
         renderer.Present(_viewport.Origin, _viewport.Size);
         SDL_GL_SwapWindow(_context.NativeWindow());
         if (std::exchange(isFirstFrame, false)) logging::Verbose("The first frame is on screen.");
-        renderer.WarmUp();
+        if (engine.IsHalted()) {
+            // Warming up would spoil the picture that the still screen keeps.
+            _isStale = renderer.IsMissingPictures();
+        } else {
+            renderer.WarmUp();
+        }
     }
 }
 
 void Window::takeEvents(Engine& engine) {
+    // A still screen is drawn again only when the window has lost its picture or changed its size.
+    const auto isIdle = [&] { return _isMinimised || (engine.IsHalted() && !_isStale); };
     SDL_Event event;
-    while (!_isClosed && (_isMinimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event, engine);
+    while (!_isClosed && (isIdle() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event, engine);
 }
 
 void Window::handle(const SDL_Event& event, Engine& engine) {
@@ -119,6 +127,7 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
 
 void Window::handle(const SDL_WindowEvent& event, Engine& engine) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED: _isStale = true; return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return ReportSize();
         case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocused(true);
@@ -127,7 +136,10 @@ void Window::handle(const SDL_WindowEvent& event, Engine& engine) {
         case SDL_WINDOWEVENT_HIDDEN: _isMinimised = true; return engine.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: _isMinimised = false; return engine.SetPaused(false);
+        case SDL_WINDOWEVENT_SHOWN:
+            _isMinimised = false;
+            _isStale = true;
+            return engine.SetPaused(false);
     }
 }
 

@@ -18,7 +18,8 @@ public:
 
     /// Tells the running engine the size of its screen.
     void ReportSize();
-    /// Runs the started engine until the player closes the window.
+    /// Runs the started engine until the player closes the window. A halted engine's screen is drawn only when the
+    /// window calls for it, and the window waits for events in between.
     void Run(Engine& engine);
 
 private:
@@ -36,5 +37,7 @@ private:
     glm::vec2 _pointer{0};
     bool _isPointerDown = false;
     bool _isMinimised = false;
+    /// The window needs drawing again, even where the picture has not changed.
+    bool _isStale = true;
     bool _isClosed = false;
 };

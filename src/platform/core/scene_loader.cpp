@@ -2,13 +2,13 @@
 
 #include "platform/application.h"
 #include "platform/content.h"
-#include "platform/content/broken_content_screen.h"
 #include "platform/content/library.h"
 #include "platform/content/tree_builder.h"
 #include "platform/core/engine_settings.h"
 #include "platform/core/frame_clock.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/logging.h"
 
 namespace {
@@ -112,8 +112,7 @@ void SceneLoader::BreakDown(const std::string& problem) {
     logging::Error("{}", problem);
     Shutdown();
     application::SetBrokenContent(problem);
-    World& world = World::Current();
-    world.BringToLife(world.ReplaceScene(MakeBrokenContentScreen(problem)));
+    Engine::Current().Halt(problem);
 }
 
 namespace scenes {

@@ -232,24 +232,28 @@ TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndAnotherIsBuiltInItsPlace)
     EXPECT_THAT(Labels(), Contains("This level could not be loaded"));
 }
 
-TEST_F(LevelFlowTest, TheSequenceGoesOnFromTheLevelThatStoodInForABrokenOne) {
+TEST_F(LevelFlowTest, TheSequenceGoesOnFromABrokenLevelWhoseRetryPlaysTheSameStandIn) {
     WriteLevel(2, "{");
     Options.AllowsErrors = true;
     Run("wait 0.1");
     Fire<OnNextLevelButtonClickedSignal>();
     EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Level_2.json")));
-    const int standIn = Levels()->GetActiveLevelIndex();
-    EXPECT_THAT(standIn, testing::AnyOf(1, 3));
-    EXPECT_THAT(Roots(), ElementsAre(fmt::format("Level_{}", standIn)));
-    EXPECT_THAT(SavedNumbers(), ElementsAre(standIn, 2));
+    const std::vector<std::string> standIn = Roots();
+    EXPECT_THAT(standIn, testing::AnyOf(ElementsAre("Level_1"), ElementsAre("Level_3")));
+    EXPECT_EQ(Levels()->GetActiveLevelIndex(), 2);
+    EXPECT_THAT(SavedNumbers(), ElementsAre(2, 2));
     EXPECT_TRUE(IsCovered()) << "the stand-in is loaded under the popup";
     Game().Wait(1.5);
     EXPECT_FALSE(IsCovered());
     EXPECT_THAT(Labels(), Contains("Level 2"));
 
     Fire<OnRetryLevelButtonClickedSignal>();
-    EXPECT_THAT(Roots(), ElementsAre(fmt::format("Level_{}", standIn)));
-    EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+    EXPECT_EQ(Roots(), standIn);
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Level_2.json")));
+
+    Fire<OnNextLevelButtonClickedSignal>();
+    EXPECT_THAT(Roots(), ElementsAre("Level_3"));
+    EXPECT_THAT(SavedNumbers(), ElementsAre(3, 3));
 }
 
 TEST_F(LevelFlowTest, WhenNoLevelCanBeBuiltEachIsTriedOnceAndNoRunStarts) {

@@ -78,6 +78,68 @@ TEST_F(PopupTest, HideAlphaWaitsForScaledTimeAndLeavesThePopupShown) {
     EXPECT_TRUE(Popup->IsShown() && Popup->Object().IsActive());
 }
 
+class TwoPopupsTest : public PopupTest {
+protected:
+    TwoPopupsTest() {
+        Next = Build("{active: false, components: {CanvasGroup: {}, ProbePopup: {}}}")->GetComponent<ProbePopup>();
+        NextGroup = Next->GetComponent<CanvasGroup>();
+    }
+
+    bool NextIsIn() const { return NextGroup->Alpha == 1 && NextGroup->BlocksRaycasts && NextGroup->Interactable; }
+    bool NextIsOut() const { return NextGroup->Alpha == 0 && !NextGroup->BlocksRaycasts && !NextGroup->Interactable; }
+
+    Ref<ProbePopup> Next;
+    Ref<CanvasGroup> NextGroup;
+};
+
+TEST_F(TwoPopupsTest, OneShownWhileAnotherFadesOutComesInOnceThatHasGone) {
+    Popup->Hide();
+    RunSeconds(0.1);
+    Next->Show();
+    EXPECT_TRUE(Next->IsShown());
+    EXPECT_THAT(Next->Take(), ElementsAre("init", "show"));
+    RunSeconds(0.3);
+    EXPECT_TRUE(NextIsOut());
+    RunSeconds(0.2);
+    EXPECT_FALSE(Popup->Object().IsActive());
+    EXPECT_TRUE(NextIsIn());
+}
+
+TEST_F(TwoPopupsTest, NothingUnseenKeepsANewPopupWaiting) {
+    Group->Alpha = 0;
+    Popup->Hide();
+    Next->Show();
+    EXPECT_TRUE(NextIsIn());
+    Next->HideWithoutAnim();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"shown again", [this] { Popup->Show(); }},
+        {"hidden at once", [this] { Popup->HideWithoutAnim(); }},
+        {"deactivated", [this] { Popup->Object().SetActive(false); }},
+        {"destroyed", [this] { Destroy(&Popup->Object()); }},
+    };
+    for (const auto& [name, cut] : cases) {
+        SCOPED_TRACE(name);
+        Popup->Show();
+        Popup->Hide();
+        Next->Show();
+        cut();
+        RunFrames(2);
+        EXPECT_TRUE(NextIsIn());
+        Next->HideWithoutAnim();
+    }
+}
+
+TEST_F(TwoPopupsTest, AWaitingPopupThatIsHiddenStaysHidden) {
+    Popup->Hide();
+    Next->Show([this] { Next->Note("gone"); });
+    Next->HideWithoutAnim();
+    RunSeconds(1);
+    EXPECT_FALSE(Next->Object().IsActive());
+    EXPECT_EQ(NextGroup->Alpha, 0);
+    EXPECT_THAT(Next->Take(), ElementsAre("init", "show", "gone", "hide"));
+}
+
 class PanelTest : public EngineTest {
 protected:
     PanelTest() {
