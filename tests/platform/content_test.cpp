@@ -1,5 +1,6 @@
 #include "platform/content.h"
 
+#include "platform/color.h"
 #include "platform/event.h"
 #include "support/engine_test.h"
 
@@ -116,6 +117,31 @@ TEST_F(ContentTest, BrokenContentGivesFileLineAndField) {
         const std::string text = std::string("name: x\n") + yaml;
         EXPECT_THAT([&] { Build(text); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
     }
+}
+
+TEST_F(ContentTest, ANumberThatIsNotFiniteIsRefusedHoweverItIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Size: 1e309", "Size: the number is not finite"},
+        {"Size: -1e309", "Size: the number is not finite"},
+        {"Size: 1e400", "Size: the number is not finite"},
+        {"Size: .inf", "Size: the number is not finite"},
+        {"Size: -.Inf", "Size: the number is not finite"},
+        {"Size: .NaN", "Size: the number is not finite"},
+        {"Size: 1e39", "Size: the number is too large"},
+        {"Size: 0x10", "Size: expected a number"},
+        {"Hinges: [{Turns: 1e309}]", "Turns: the number is not finite"},
+    };
+    for (const auto& [field, message] : cases) {
+        const std::string text = std::string("name: x\ncomponents:\n  content_test::Box:\n    ") + field;
+        EXPECT_THAT([&] { Build(text); }, ThrowsMessage<ContentError>(HasSubstr(std::string(".yaml:4: ") + message)));
+    }
+    for (const char* opacity : {"'#FFFFFF nan'", "'#FFFFFF 1e39'"}) {
+        EXPECT_THROW(FromNode<Color>(ParseYaml(opacity, "colour")), ContentError) << opacity;
+    }
+    EXPECT_EQ(FromNode<float>(ParseYaml("1e-400", "tiny")), 0);
+    EXPECT_EQ(FromNode<std::string>(ParseYaml("1e309", "text")), "1e309") << "a text may look like a number";
+    EXPECT_THAT([] { FromNode<Hinge>(ParseJson(R"({"Turns":-1e309})", "f.json")); },
+                ThrowsMessage<ContentError>(HasSubstr("Turns: the number is not finite")));
 }
 
 TEST_F(ContentTest, JsonRoundTripsAndRefusesWhatIsHostile) {

@@ -5,6 +5,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -12,13 +15,39 @@
 
 namespace {
 
+/// YAML's spellings of infinity and of not-a-number. A number field refuses them, as it refuses 1e309.
+std::optional<double> notFinite(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    if (isNegative || text.starts_with('+')) text.remove_prefix(1);
+    for (const std::string_view spelling : {".inf", ".Inf", ".INF"}) {
+        if (text == spelling) return isNegative ? -HUGE_VAL : HUGE_VAL;
+    }
+    for (const std::string_view spelling : {".nan", ".NaN", ".NAN"}) {
+        if (text == spelling) return std::numeric_limits<double>::quiet_NaN();
+    }
+    return std::nullopt;
+}
+
+/// A number beyond a double's range becomes infinite, so that whoever reads it as a number refuses it with its line;
+/// one too close to 0 becomes 0, as it would in a JSON text.
+double beyondRange(const std::string& text) {
+    long double wide = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, wide);
+    if (error == std::errc() && std::abs(wide) < 1) return static_cast<double>(wide);
+    return text.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
+}
+
 Node typedScalar(const std::string& text) {
     if (text == "true" || text == "false") return text == "true";
+    if (const std::optional<double> special = notFinite(text)) return *special;
     double number = 0;
     const char* end = text.data() + text.size();
     const bool endsInDigit = !text.empty() && std::isdigit(static_cast<unsigned char>(text.back()));
-    if (endsInDigit && std::from_chars(text.data(), end, number).ptr == end) return number;
-    return text;
+    if (!endsInDigit) return text;
+    const auto [rest, error] = std::from_chars(text.data(), end, number);
+    if (rest != end) return text;
+    return error == std::errc::result_out_of_range ? beyondRange(text) : number;
 }
 
 class YamlReader : public YAML::EventHandler {
