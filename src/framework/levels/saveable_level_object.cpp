@@ -119,6 +119,7 @@ size_t SaveableLevelObjectList::ElementCount() const {
 void LevelSaveContainer::Describe(Fields<LevelSaveContainer>& fields) {
     fields.Add("LevelID", &LevelSaveContainer::LevelID)
         .Add("SaveableObjectList", &LevelSaveContainer::SaveableObjectList)
-        .Require([](const LevelSaveContainer& level) { return level.SaveableObjectList.ElementCount() <= kMostElements; },
-                 "a level holds at most 300 elements, those on platforms included");
+        .Require(
+            [](const LevelSaveContainer& level) { return level.SaveableObjectList.ElementCount() <= kMostElements; },
+            "a level holds at most 300 elements, those on platforms included");
 }

@@ -44,6 +44,7 @@ Color Color::FromContent(const Node& node) {
     const char* end = text.data() + text.size();
     if (blank == text.npos) return color;
     const auto [rest, error] = std::from_chars(text.data() + blank + 1, end, color.a);
-    if (rest != end || error != std::errc() || !std::isfinite(color.a)) node.Fail("expected an opacity after the colour");
+    if (rest != end || error != std::errc() || !std::isfinite(color.a))
+        node.Fail("expected an opacity after the colour");
     return color;
 }
