@@ -85,12 +85,13 @@ double timeBuild(StagedGame& game, int id) {
     return builds.Percentile(50);
 }
 
-/// The level's elements over and over, one lot behind the other.
+/// The level's elements over and over, one lot behind the other, as often as a level may hold them.
 Node lengthened(int level, int times) {
     constexpr double kLevelLength = 160;
     Node file = ParseJson(LevelLoader::LoadResourceString(LevelLoader::LevelName(level)));
     Node& elements = *file.Find("SaveableObjectList");
     const std::vector<Node> lot = elements.AsList();
+    times = std::min(times, static_cast<int>(LevelSaveContainer::kMostElements / std::max<size_t>(lot.size(), 1)));
     for (int i = 1; i < times; ++i) {
         for (const Node& element : lot) {
             Node& position = *elements.Append(element).Find("TransformVariables")->Find("Position");

@@ -41,15 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenContentTest,
     testing::Values(Breakage{"ui/main_canvas.yaml", halfOf("ui/main_canvas.yaml"), "", "ui/main_canvas.yaml:"},
                     Breakage{"settings/game_settings.yaml", "General: true\nLoadingScreenData: {Fade: true\n", "",
-                             "settings/game_settings.yaml:3: end of map flow not found"},
+                             "settings/game_settings.yaml:3: the { opened on line 2 is never closed"},
                     // Read by a service as the game scene starts, not with the scene's own files.
                     Breakage{"resources/LevelContainer.yaml", "Levels: [Level_1,\n", "",
-                             "resources/LevelContainer.yaml:2: end of sequence flow not found"},
+                             "resources/LevelContainer.yaml:2: the [ opened on line 1 is never closed"},
                     // Read as the app starts, before any scene: the physics by the engine, the others by hooks.
                     Breakage{"settings/physics.yaml", "Gravity: [0, -9.81, 0]\nUntouchable: [UI, Nowhere]\n", "",
                              "settings/physics.yaml:2: Untouchable: settings/engine lists no such layer"},
                     Breakage{"settings/standins.yaml", "AnswerSeconds: 0.1\nBanner: {View: ui/ads/banner\n", "",
-                             "settings/standins.yaml:3: end of map flow not found"},
+                             "settings/standins.yaml:3: the { opened on line 2 is never closed"},
                     Breakage{"resources/ZentroSettings.yaml", "class: Karvel::ZentroSettings\nadSettings: none\n", "",
                              "resources/ZentroSettings.yaml:2: adSettings: expected a map"},
                     // A file left with nothing but comments has no line to name.

@@ -200,6 +200,15 @@ TEST_F(ElementsTest, MoneyGridFillsRowsThenTurnedLayers) {
     EXPECT_NEAR(stack->moneys[6]->Object().Euler().y, 30, 0.01f);
 }
 
+TEST_F(ElementsTest, AStackWorthMoreThanItsMostItemsMakesEachStandForMore) {
+    OpenMenu();
+    const auto stack = PlaceElement<MoneyStack>("money/stack", "NeedValuePerMoneyStack: 1", 8);
+    stack->AddValue(99'999);
+    stack->AddValue(5);
+    EXPECT_EQ(stack->moneys.size(), size_t(MoneyStack::kMostItems));
+    EXPECT_EQ(stack->Value, 100'004);
+}
+
 TEST_F(ElementsTest, DroppedMoneyPaysOnceFliesToTheRunnerAndIsReusedClean) {
     OpenMenu();
     const auto paid = Record<OnMoneyResourceChanged>();

@@ -204,7 +204,7 @@ TEST_F(WindowTest, BrokenContentStaysInTheWindowUntilItIsClosedAndEndsWithStatus
     StartDisplay();
     Folder.Write("content/settings/game_settings.yaml", "General: true\nLoadingScreenData: {Fade: true\n");
     const std::pair<const char*, const char*> cases[] = {
-        {"loading", "settings/game_settings.yaml:3: end of map flow not found"},
+        {"loading", "settings/game_settings.yaml:3: the { opened on line 2 is never closed"},
         {"project", "scenes/project holds the project's installers"},
     };
     for (const auto& [scene, told] : cases) {

@@ -1,5 +1,6 @@
 #include "platform/content.h"
 
+#include "platform/color.h"
 #include "platform/event.h"
 #include "support/engine_test.h"
 
@@ -115,6 +116,81 @@ TEST_F(ContentTest, BrokenContentGivesFileLineAndField) {
     for (const auto& [yaml, message] : cases) {
         const std::string text = std::string("name: x\n") + yaml;
         EXPECT_THAT([&] { Build(text); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+    }
+}
+
+TEST_F(ContentTest, ANumberThatIsNotFiniteIsRefusedHoweverItIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Size: 1e309", "Size: the number is not finite"},
+        {"Size: -1e309", "Size: the number is not finite"},
+        {"Size: 1e400", "Size: the number is not finite"},
+        {"Size: .inf", "Size: the number is not finite"},
+        {"Size: -.Inf", "Size: the number is not finite"},
+        {"Size: .NaN", "Size: the number is not finite"},
+        {"Size: 1e39", "Size: the number is too large"},
+        {"Size: 0x10", "Size: expected a number"},
+        {"Hinges: [{Turns: 1e309}]", "Turns: the number is not finite"},
+    };
+    for (const auto& [field, message] : cases) {
+        const std::string text = std::string("name: x\ncomponents:\n  content_test::Box:\n    ") + field;
+        EXPECT_THAT([&] { Build(text); }, ThrowsMessage<ContentError>(HasSubstr(std::string(".yaml:4: ") + message)));
+    }
+    for (const char* opacity : {"'#FFFFFF nan'", "'#FFFFFF 1e39'"}) {
+        EXPECT_THROW(FromNode<Color>(ParseYaml(opacity, "colour")), ContentError) << opacity;
+    }
+    EXPECT_EQ(FromNode<float>(ParseYaml("1e-400", "tiny")), 0);
+    EXPECT_EQ(FromNode<std::string>(ParseYaml("1e309", "text")), "1e309") << "a text may look like a number";
+    EXPECT_THAT([] { FromNode<Hinge>(ParseJson(R"({"Turns":-1e309})", "f.json")); },
+                ThrowsMessage<ContentError>(HasSubstr("Turns: the number -1e309 is not finite")));
+}
+
+TEST_F(ContentTest, APlainWordSaysWhatIsWrongWithAFileThatCannotBeRead) {
+    const std::pair<const char*, const char*> yaml[] = {
+        {"a: 1\nb: {c: [1, 2", "f.yaml:2: the file ends in the middle of a line, with the [ of line 2 still open"},
+        {"a:\n  - [Bullet, Ground]\n  - [Gro", "f.yaml:3: the file ends in the middle of a line"},
+        {"a: 1\nb: {c: 2,\n  d: 3\n", "f.yaml:4: the { opened on line 2 is never closed"},
+        {"a:\n  - [1, 2\n", "f.yaml:2: the [ opened on line 2 is never closed"},
+        {"a: \"abc", "f.yaml:1: the file ends in the middle of a line"},
+        {"a:\n  b: 1\n c: 2\n", "f.yaml:3: this line does not line up with the keys above it"},
+        {"a: b: c\n", "f.yaml:1: a key where none can stand"},
+        {"a: 1\n  b: 2\n", "f.yaml:2: a key where none can stand"},
+        {"[a]: 1\n", "f.yaml:1: a key must be a word or a text, not a list or a map"},
+        {"a: [1, {b: 2]\n", "f.yaml:1: a } or ] that closes nothing"},
+        {"a: {b: [1, 2}\n", "f.yaml:1: a } or ] that closes nothing"},
+        {"a: *x\n", "f.yaml:1: a * begins an alias"},
+        {"a: &\n", "f.yaml:1: a & begins an anchor"},
+        {"a: !x !y 1\n", "f.yaml:1: a ! begins a tag"},
+        {"%YAML 2.0\n---\na: 1\n", "f.yaml:1: a line that begins with % is a directive"},
+        {"a: \"\\q\"\n", "f.yaml:1: a backslash in a text in double quotes begins no escape"},
+        {"a: \"\\xZZ\"\n", "in double quotes needs hexadecimal digits"},
+        {"a: \"\\uD800\"\n", "in double quotes names no character"},
+        {"a: @b\n", "f.yaml:1: a text that begins with @ or ` needs quotes"},
+        {"a: |\n  x\n \ty\n", "f.yaml:3: a tab in the indentation"},
+        {"a: |0\n  x\n", "cannot be indented by 0"},
+        {"a: >x\n  y\n", "f.yaml:1: after | or >, only a digit"},
+        {"a: \"x\n---\n", "f.yaml:2: a line of a quoted text begins with ---"},
+        {"- a\nb: 1\n", "f.yaml:2: the file goes on past its one map or list"},
+        {"a: 1\n---\nb: 2\n", "f.yaml:2: the file goes on past its one map or list"},
+    };
+    for (const auto& [text, message] : yaml) {
+        EXPECT_THAT([&] { ParseYaml(text, "f.yaml"); }, ThrowsMessage<ContentError>(HasSubstr(message))) << text;
+    }
+    const std::pair<const char*, const char*> json[] = {
+        {"{\"a\":[1,2", "element 3: the [ at line 1, column 6 is never closed"},
+        {"{\"a\":\"abc", "a: the quote at line 1, column 6 is never closed"},
+        {" ", "the file is empty"},
+        {"{\"a\":1e309}", "a: the number 1e309 is not finite, at line 1, column 6"},
+        {"{\"a\":tru}", "a: this is no value"},
+        {"{\"a\":1.}", "a: this is not a number"},
+        {"{\"a\":1}x", "the file goes on past the end of its data"},
+        {"{a:1}", "a key must be a text in double quotes, at line 1, column 2"},
+        {"{\"a\"\n 1}", "a: a key needs a : after it, at line 2, column 2"},
+        {"{\"a\":\"x\ty\"}", "a: a text holds a tab, a line break or another control character"},
+        {"{\"a\":\"\\q\"}", "a: a backslash in a text begins no escape"},
+        {"{\"a\":}", "a: this cannot stand here"},
+    };
+    for (const auto& [text, message] : json) {
+        EXPECT_THAT([&] { ParseJson(text, "f.json"); }, ThrowsMessage<ContentError>(HasSubstr(message))) << text;
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(SceneTest, ABrokenSceneGivesWayToAScreenThatSaysWhatIsWrong) {
         const char* Reason;
     };
     const Case cases[] = {
-        {"cut_short", false, "scenes/cut_short.yaml, line 2", "a key must be a plain text"},
+        {"cut_short", false, "scenes/cut_short.yaml, line 2", "the { opened on line 2 is never closed"},
         {"uses", true, "templates/wrong.yaml, line 3", "Nothing: there is no such component class"},
         {"project", false, "", "scenes/project holds the project's installers, and is no scene to start"},
     };

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "framework/flow/game_manager.h"
+#include "framework/levels/level_loader.h"
 #include "framework/levels/level_manager.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -73,6 +78,79 @@ TEST_F(BrokenLevelTest, WithNoLevelToBuildTheStartTapStartsNothingAndNothingIsPa
     EXPECT_EQ(Money(), 0);
     EXPECT_THAT(Labels(), Not(testing::Contains("You made it all the way!")));
     EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Level_1.json")));
+}
+
+Node shippedLevel(int id) {
+    std::ifstream file(GameContentFolder() / "resources/Levels/JSON" / (LevelLoader::LevelName(id) + ".json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return ParseJson(text.str());
+}
+
+/// The first level with one more element: the first of `type` among the shipped levels, placed at the start.
+Node firstLevelWith(int type, const std::string& field, const std::string& value) {
+    Node level = shippedLevel(1);
+    for (int id = 1;; ++id) {
+        const Node other = shippedLevel(id);
+        for (const Node& element : other.At("SaveableObjectList").AsList()) {
+            if (element.At("Type").AsInt() != type) continue;
+            Node& added = level.Find("SaveableObjectList")->Append(element);
+            added.Find("TransformVariables")->Set("Position", ParseJson(R"({"X":0,"Y":0,"Z":12})"));
+            if (!field.empty()) added.Find("Data")->Set(field, ParseJson(value));
+            return level;
+        }
+    }
+}
+
+TEST_F(BrokenLevelTest, NoNumberInALevelFileMakesTheGameWorkWithoutBound) {
+    Options.AllowsErrors = true;
+    const struct {
+        int Type;
+        std::string Field, Value;
+        const char* Refusal;  // null: the level is played
+    } cases[] = {
+        {60, "Value", "1e8", "Value is more money than a level may hold"},
+        {60, "Value", "99999", nullptr},
+        {60, "MoneyCountPerValue", "0", nullptr},
+        {15, "TotalMoney", "1e30", "TotalMoney is more money than a level may hold"},
+        {37, "SpeedMultiplier", "1e6", "SpeedMultiplier must lie above 0 and at most 10"},
+        {37, "SpeedMultiplier", "0", "SpeedMultiplier must lie above 0 and at most 10"},
+        {40, "JumpDistance", "1e6", "JumpDistance must lie from 0 to 50"},
+        {40, "JumpDistance", "-30", "JumpDistance must lie from 0 to 50"},
+        {40, "JumpDuration", "1e6", "JumpDuration must lie from 0 to 5"},
+        {14, "MaxCapacity", "1e6", "MaxCapacity is out of range"},
+        {16, "MaxRope", "1e6", "MaxRope is too large"},
+        {60, "Value", "1e39", "the number is too large"},
+    };
+    for (const auto& wild : cases) {
+        SCOPED_TRACE(fmt::format("{} {}: {}", wild.Type, wild.Field, wild.Value));
+        WriteContent("resources/Levels/JSON/Level_1.json", ToJson(firstLevelWith(wild.Type, wild.Field, wild.Value)));
+        Restart();
+        Run("put Level 1\nmenu");
+        if (wild.Refusal) {
+            EXPECT_THAT(Game().TakeErrors(), ElementsAre(AllOf(HasSubstr("Level_1.json"), HasSubstr(wild.Refusal))));
+            EXPECT_NE(Resolve<Corvane::LevelManager>()->GetActiveLevelIndex(), 1) << "a stand-in is played";
+            continue;
+        }
+        EXPECT_THAT(Game().TakeErrors(), testing::IsEmpty());
+        // Nine stacks of the shipped level and the wild one, each of a dozen items at most.
+        EXPECT_LE(Run("state").At("objects").AsInt(), 4000);
+        const std::vector<Node> played = Run("play 1").At("levels").AsList();
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_GE(played.front().At("rows").AsInt(), 1);
+    }
+}
+
+TEST_F(BrokenLevelTest, ALevelOfMoreElementsThanALevelMayHoldIsRefused) {
+    Options.AllowsErrors = true;
+    Node level = shippedLevel(1);
+    Node& elements = *level.Find("SaveableObjectList");
+    const Node first = elements.AsList().front();
+    while (elements.AsList().size() <= LevelSaveContainer::kMostElements) elements.Append(first);
+    WriteContent("resources/Levels/JSON/Level_1.json", ToJson(level));
+    Run("menu");
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("a level holds at most 300 elements")));
+    EXPECT_NE(Resolve<Corvane::LevelManager>()->GetActiveLevelIndex(), 1);
 }
 
 }  // namespace

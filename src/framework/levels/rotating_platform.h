@@ -22,6 +22,8 @@ public:
     /// In anchor order.
     SaveableLevelObjectList SaveableLevelObjects;
 
+    size_t ElementCount() const override { return 1 + SaveableLevelObjects.ElementCount(); }
+
 private:
     void OnLoad() override;
     void OnSave() override;

@@ -110,7 +110,16 @@ void SaveableLevelObjectList::Load(size_t index, Ref<LevelLoaderPrefabSettings> 
     forElement(index, [&] { at(index)->Load(prefabs, parent); });
 }
 
+size_t SaveableLevelObjectList::ElementCount() const {
+    size_t count = 0;
+    for (const auto& record : *this) count += record->ElementCount();
+    return count;
+}
+
 void LevelSaveContainer::Describe(Fields<LevelSaveContainer>& fields) {
     fields.Add("LevelID", &LevelSaveContainer::LevelID)
-        .Add("SaveableObjectList", &LevelSaveContainer::SaveableObjectList);
+        .Add("SaveableObjectList", &LevelSaveContainer::SaveableObjectList)
+        .Require(
+            [](const LevelSaveContainer& level) { return level.SaveableObjectList.ElementCount() <= kMostElements; },
+            "a level holds at most 300 elements, those on platforms included");
 }

@@ -43,6 +43,8 @@ public:
     void Load(Ref<LevelLoaderPrefabSettings> prefabs, const Ref<SceneObject>& parent);
     /// Fills the record from a hand-placed element, as if that were a direct child of `parent`.
     void Save(SceneObject& placed, const SceneObject& parent);
+    /// Itself and the elements that it carries.
+    virtual size_t ElementCount() const { return 1; }
 
     ::TransformVariables TransformVariables;
     LevelObjectTypes Type = LevelObjectTypes::None;
@@ -85,10 +87,15 @@ struct SaveableLevelObjectList : std::vector<std::shared_ptr<SaveableLevelObject
 
     /// Builds one of them; see SaveableLevelObject::Load.
     void Load(size_t index, Ref<LevelLoaderPrefabSettings> prefabs, const Ref<SceneObject>& parent) const;
+    /// With those that platforms carry.
+    size_t ElementCount() const;
 };
 
 /// A whole level file.
 struct LevelSaveContainer {
+    /// Eight times the longest level's. Each is an object to build, to run and to take down in a frame.
+    static constexpr size_t kMostElements = 300;
+
     static void Describe(Fields<LevelSaveContainer>& fields);
 
     int LevelID = 0;

@@ -80,7 +80,9 @@ void ExplodeCollectable::dropMoney(float amount) {
 void CollectableExplodeData::Describe(Fields<CollectableExplodeData>& fields) {
     fields.Add("ExplosionValue", &CollectableExplodeData::ExplosionValue)
         .Add("DropMoneyPerShoot", &CollectableExplodeData::DropMoneyPerShoot)
-        .Add("TotalMoney", &CollectableExplodeData::TotalMoney);
+        .Add("TotalMoney", &CollectableExplodeData::TotalMoney)
+        .Require([](const CollectableExplodeData& data) { return data.TotalMoney <= game::MoneyStack::kMostMoney; },
+                 "TotalMoney is more money than a level may hold");
 }
 
 void CollectableExplodeSL::loadOwn(game::ExplodeCollectable& melon) const {

@@ -23,9 +23,16 @@ void Jumper::PlayJumpAnim() {
 }  // namespace game
 
 void JumperData::Describe(Fields<JumperData>& fields) {
+    // A jump back or past the level's end, or one that never lands, leaves the runner with no way on.
+    constexpr float kFarthest = 50;
+    constexpr float kLongestSeconds = 5;
     fields.Add("JumpDistance", &JumperData::JumpDistance)
         .Add("JumpPower", &JumperData::JumpPower)
-        .Add("JumpDuration", &JumperData::JumpDuration);
+        .Add("JumpDuration", &JumperData::JumpDuration)
+        .Require([](const JumperData& data) { return data.JumpDistance >= 0 && data.JumpDistance <= kFarthest; },
+                 "JumpDistance must lie from 0 to 50")
+        .Require([](const JumperData& data) { return data.JumpDuration >= 0 && data.JumpDuration <= kLongestSeconds; },
+                 "JumpDuration must lie from 0 to 5");
 }
 
 void JumperSL::loadOwn(game::Jumper& jumper) const {

@@ -77,8 +77,9 @@ void MoneyStack::PlayTakeAnim(Ref<SceneObject> target) {
 
 void MoneyStack::addItemsWorth(float amount) {
     if (amount < 1 || _isCollectStart) return;
+    const int most = maxMoneySpawn >= 0 ? std::min(maxMoneySpawn, kMostItems) : kMostItems;
     int count = std::max(1, quotient(FloatExtension::FloorToInt(amount), NeedValuePerMoneyStack));
-    if (maxMoneySpawn >= 0) count = std::min(count, maxMoneySpawn - static_cast<int>(moneys.size()));
+    count = std::min(count, most - static_cast<int>(moneys.size()));
     for (int i = 0; i < count; ++i) addItem();
 }
 
@@ -125,5 +126,7 @@ Task MoneyStack::pickUp(Ref<SceneObject> target, CancelToken token) {
 }  // namespace game
 
 void MoneyStackData::Describe(Fields<MoneyStackData>& fields) {
-    fields.Add("MoneyCountPerValue", &MoneyStackData::MoneyCountPerValue);
+    fields.Add("MoneyCountPerValue", &MoneyStackData::MoneyCountPerValue)
+        .Require([](const MoneyStackData& data) { return data.Value <= game::MoneyStack::kMostMoney; },
+                 "Value is more money than a level may hold");
 }

@@ -11,6 +11,11 @@ class MoneyStackItem;
 class MoneyStack : public quelbo::runner::LevelElement {
 public:
     static constexpr int kNoItemLimit = -1;
+    /// Half as many again as the tallest stack of the shipped levels. Each item is an object of its own, so a stack
+    /// worth more shows no more of them: each stands for more instead.
+    static constexpr int kMostItems = 12;
+    /// More money than this in one stack is a slip of the designer's, not a level.
+    static constexpr float kMostMoney = 100'000;
 
     static void Describe(Fields<MoneyStack>& fields);
 

@@ -1,6 +1,7 @@
 #include "platform/color.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/content.h"
 
@@ -41,8 +42,9 @@ Color Color::FromContent(const Node& node) {
     const size_t blank = text.find(' ');
     Color color = fromName(text.substr(0, blank), node);
     const char* end = text.data() + text.size();
-    if (blank != text.npos && std::from_chars(text.data() + blank + 1, end, color.a).ptr != end) {
+    if (blank == text.npos) return color;
+    const auto [rest, error] = std::from_chars(text.data() + blank + 1, end, color.a);
+    if (rest != end || error != std::errc() || !std::isfinite(color.a))
         node.Fail("expected an opacity after the colour");
-    }
     return color;
 }

@@ -25,7 +25,7 @@ double Node::AsDouble() const {
 
 float Node::AsFloat() const {
     const float value = static_cast<float>(AsDouble());
-    if (!std::isfinite(value)) Fail("the number is not finite");
+    if (!std::isfinite(value)) Fail("the number is too large");
     return value;
 }
 

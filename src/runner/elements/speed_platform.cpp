@@ -22,5 +22,10 @@ void SpeedPlatform::OnTriggerExit(Collider& other) {
 }  // namespace quelbo::runner
 
 void SpeedPlatformData::Describe(Fields<SpeedPlatformData>& fields) {
-    fields.Add("SpeedMultiplier", &SpeedPlatformData::SpeedMultiplier);
+    // A runner stopped or turned round never reaches the end, and one too fast passes through it.
+    constexpr float kFastest = 10;
+    fields.Add("SpeedMultiplier", &SpeedPlatformData::SpeedMultiplier)
+        .Require(
+            [](const SpeedPlatformData& data) { return data.SpeedMultiplier > 0 && data.SpeedMultiplier <= kFastest; },
+            "SpeedMultiplier must lie above 0 and at most 10");
 }

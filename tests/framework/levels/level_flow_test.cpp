@@ -193,7 +193,7 @@ TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndAnotherIsBuiltInItsPlace)
         std::string Reason;
     } cases[] = {
         {std::nullopt, "missing"},
-        {"{\"SaveableObjectList\":[", "not valid JSON"},
+        {"{\"SaveableObjectList\":[", "the [ at line 1, column 23 is never closed"},
         {"[]", "expected a map"},
         {R"({"SaveableObjectList":7})", "expected a list"},
         {std::string(100000, '['), "nested too deeply"},
@@ -202,8 +202,9 @@ TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndAnotherIsBuiltInItsPlace)
         {second(R"({"Type":1})"), "element 2: unknown kind of element: Gates"},
         {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":"big"}}})"), "element 2: X"},
         {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":1e60}}})"), "element 2: X"},
-        {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":1e999}}})"), "element 2: X: the number is not finite"},
-        {second(R"({"Type":70,"SaveableLevelObjects":[{},NaN]})"), "element 2: element 2: not valid JSON"},
+        {second(R"({"Type":70,"TransformVariables":{"Scale":{"X":1e999}}})"),
+         "element 2: X: the number 1e999 is not finite"},
+        {second(R"({"Type":70,"SaveableLevelObjects":[{},NaN]})"), "element 2: element 2: this is no value"},
         {second(R"({"Type":70,"SaveableLevelObjects":[{"Type":0}]})"), "element 2: element 1: unknown kind"},
         {second(R"({"Type":70,"SaveableLevelObjects":[)" + crowd + "]}"), "element 2: the platform has no anchor"},
     };
