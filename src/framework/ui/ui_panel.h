@@ -54,3 +54,14 @@ private:
 };
 
 }  // namespace Corvane
+
+/// The panel opens its sub-panels by position, so an Id that is not its position tells of a sub-panel lost or out of
+/// place, and with it a step of whatever walks through them.
+template <>
+struct Codec<std::vector<Corvane::UIPanel::InfoSubPanel>> {
+    using Items = std::vector<Corvane::UIPanel::InfoSubPanel>;
+
+    static void Read(Items& items, const Node& node, const ReadContext& context);
+    static Node Write(const Items& items) { return detail::WriteList(items); }
+    static void Copy(Items& to, const Items& from, const CopyMap& copies);
+};
