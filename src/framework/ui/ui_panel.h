@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/ui_canvas_main.h"
 #include "platform/component.h"
 
 class CanvasGroup;
@@ -25,6 +26,9 @@ public:
     /// With both 0 the panel is gone before the call returns.
     void Close(float duration, float delay);
     void OpenSub(int id);
+    /// Whether the main canvas may list it as that kind. A plain panel, such as the header, leads nowhere by itself;
+    /// the panels that the player leaves by a tap or a button override this.
+    virtual bool Serves(UIType type) const { return type == UIType::HeaderPanel || type == UIType::GamePanel; }
 
 protected:
     void OnCreate() override;
