@@ -75,9 +75,10 @@ void Codec<std::vector<Corvane::UIPanel::InfoSubPanel>>::Read(Items& items, cons
         const int position = static_cast<int>(items.size());
         items.push_back(detail::ReadValue<Corvane::UIPanel::InfoSubPanel>(item, context));
         if (items.back().Id != position) {
-            item.Fail(fmt::format("Id {} stands where Id {} belongs: the sub-panels are opened by their place in the "
-                                  "list, so one is missing or out of place",
-                                  items.back().Id, position));
+            item.Fail(
+                fmt::format("Id {} stands where Id {} belongs: the sub-panels are opened by their place in the "
+                            "list, so one is missing or out of place",
+                            items.back().Id, position));
         }
     }
 }

@@ -61,9 +61,8 @@ void TreeBuilder::ReadFields() {
 }
 
 const Node& TreeBuilder::DescriptionOf(const Component& component) const {
-    const auto found = std::ranges::find(_unread, &component, [](const auto& entry) -> const Component* {
-        return entry.first;
-    });
+    const auto found =
+        std::ranges::find(_unread, &component, [](const auto& entry) -> const Component* { return entry.first; });
     if (found == _unread.end()) throw std::logic_error(component.DebugName() + " was not made by this builder");
     return *found->second;
 }

@@ -25,8 +25,7 @@ std::optional<std::string> sceneAfter(const std::string& name) {
 }
 
 /// One exit with a way on is enough; a scene without any would hold the player for good.
-void checkWayOn(const std::string& name, const SceneObject& root, const TreeBuilder& builder,
-                const Node& description) {
+void checkWayOn(const std::string& name, const SceneObject& root, const TreeBuilder& builder, const Node& description) {
     const std::optional<std::string> next = sceneAfter(name);
     if (!next) return;
     const std::vector<Ref<SceneExit>> exits = root.GetComponentsInChildren<SceneExit>(Include::Inactive);
