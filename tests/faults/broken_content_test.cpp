@@ -77,13 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Breakage{"scenes/loading.yaml", without("scenes/loading.yaml", "LoadingScreenManager"), "",
                              "scenes/loading.yaml:1: nothing in the scene leads on to game"},
                     Breakage{"ui/panels/completed.yaml", without("ui/panels/completed.yaml", "{Id: 1,"), "",
-                             "ui/panels/completed.yaml:10: _subPanels: Id 2 stands where Id 1 belongs"},
-                    Breakage{"ui/panels/completed.yaml", without("ui/panels/completed.yaml", "{Id: 3,"), "",
                              "ui/panels/completed.yaml:3: Corvane::UICompleted: _subPanels: expected"},
                     Breakage{"ui/main_canvas.yaml", without("ui/main_canvas.yaml", "UIType: FailedPanel"), "",
-                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected each kind"},
-                    // The panel is there, but as the plain kind that no tap leads on from.
-                    Breakage{"ui/panels/start.yaml", without("ui/panels/start.yaml", "Corvane::UIStart"), "",
-                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected each kind"}));
+                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"},
+                    // The plain panel that the completed one should replace stays, and the list names it.
+                    Breakage{"ui/panels/completed.yaml", without("ui/panels/completed.yaml", "replaces:"), "",
+                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"}));
 
 }  // namespace

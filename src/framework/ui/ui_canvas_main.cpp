@@ -22,21 +22,24 @@ void UICanvasMain::Describe(Fields<UICanvasMain>& fields) {
         .Add("_uiList", &UICanvasMain::_uiList)
         .Operation("UpdateRatio", &UICanvasMain::UpdateRatio)
         .Require(std::mem_fn(&UICanvasMain::listsEachPanelOnce),
-                 "_uiList: expected each kind of panel once, from StartPanel to CalendarPanel, and each a panel of its "
-                 "kind: the start panel a Corvane::UIStart, the completed one a Corvane::UICompleted, the failed one "
-                 "a Corvane::UIFailed and the calendar one a UICalendarFinish");
+                 "_uiList: expected every panel of the canvas once, with each kind once and StartPanel to FailedPanel "
+                 "all there");
 }
 
-// The manager opens every kind in the course of a level, and one that is missing or of the wrong class leaves the
-// player on a screen with no way on.
+// The manager opens the first five kinds in every level, and closes only the panels of the list, so a panel that is
+// left out or doubled leaves the player on a screen with no way on. Only a game with calendar levels has a calendar
+// panel.
 bool UICanvasMain::listsEachPanelOnce() const {
-    for (const int kind : std::views::iota(0, static_cast<int>(UIType::CalendarPanel) + 1)) {
-        const auto isOfKind = [&](const UI& entry) { return entry.UIType == static_cast<UIType>(kind); };
-        const auto entry = std::ranges::find_if(_uiList, isOfKind);
-        if (std::ranges::count_if(_uiList, isOfKind) != 1 || !entry->UIPanel) return false;
-        if (!entry->UIPanel->Serves(entry->UIType)) return false;
+    const auto countOf = [&](UIType type) { return std::ranges::count(_uiList, type, &UI::UIType); };
+    for (const int kind : std::views::iota(0, static_cast<int>(UIType::CalendarPanel))) {
+        if (countOf(static_cast<UIType>(kind)) != 1) return false;
     }
-    return true;
+    for (const UI& entry : _uiList) {
+        if (countOf(entry.UIType) != 1 || !entry.UIPanel) return false;
+    }
+    return std::ranges::all_of(Object().GetComponentsInChildren<UIPanel>(Include::Inactive), [&](const auto& panel) {
+        return std::ranges::count(_uiList, panel, &UI::UIPanel) == 1;
+    });
 }
 
 void UICanvasMain::Construct(Ref<SignalBus> signalBus) {

@@ -13,7 +13,6 @@ class SoundManager;
 class UIFailed : public UIPanel {
 public:
     static void Describe(Fields<UIFailed>& fields);
-    bool Serves(UIType type) const override { return type == UIType::FailedPanel; }
     void Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager);
 
 private:

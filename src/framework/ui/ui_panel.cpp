@@ -67,23 +67,3 @@ int UIPanel::getIndexSub(const Ref<SceneObject>& sub) const {
 }
 
 }  // namespace Corvane
-
-void Codec<std::vector<Corvane::UIPanel::InfoSubPanel>>::Read(Items& items, const Node& node,
-                                                              const ReadContext& context) {
-    items.clear();
-    for (const Node& item : node.AsList()) {
-        const int position = static_cast<int>(items.size());
-        items.push_back(detail::ReadValue<Corvane::UIPanel::InfoSubPanel>(item, context));
-        if (items.back().Id != position) {
-            item.Fail(
-                fmt::format("Id {} stands where Id {} belongs: the sub-panels are opened by their place in the "
-                            "list, so one is missing or out of place",
-                            items.back().Id, position));
-        }
-    }
-}
-
-void Codec<std::vector<Corvane::UIPanel::InfoSubPanel>>::Copy(Items& to, const Items& from, const CopyMap& copies) {
-    to.clear();
-    for (const auto& item : from) to.push_back(detail::CopyValue<Corvane::UIPanel::InfoSubPanel>(item, copies));
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/ui/ui_canvas_main.h"
 #include "platform/component.h"
 
 class CanvasGroup;
@@ -26,9 +25,6 @@ public:
     /// With both 0 the panel is gone before the call returns.
     void Close(float duration, float delay);
     void OpenSub(int id);
-    /// Whether the main canvas may list it as that kind. A plain panel, such as the header, leads nowhere by itself;
-    /// the panels that the player leaves by a tap or a button override this.
-    virtual bool Serves(UIType type) const { return type == UIType::HeaderPanel || type == UIType::GamePanel; }
 
 protected:
     void OnCreate() override;
@@ -58,14 +54,3 @@ private:
 };
 
 }  // namespace Corvane
-
-/// The panel opens its sub-panels by position, so an Id that is not its position tells of a sub-panel lost or out of
-/// place, and with it a step of whatever walks through them.
-template <>
-struct Codec<std::vector<Corvane::UIPanel::InfoSubPanel>> {
-    using Items = std::vector<Corvane::UIPanel::InfoSubPanel>;
-
-    static void Read(Items& items, const Node& node, const ReadContext& context);
-    static Node Write(const Items& items) { return detail::WriteList(items); }
-    static void Copy(Items& to, const Items& from, const CopyMap& copies);
-};

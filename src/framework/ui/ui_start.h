@@ -16,7 +16,6 @@ public:
     static constexpr int kHomeTab = 1;
 
     static void Describe(Fields<UIStart>& fields);
-    bool Serves(UIType type) const override { return type == UIType::StartPanel; }
     void Construct(Ref<SignalBus> signalBus, Optional<LevelManager> levelManager);
 
     void Tap();

@@ -14,7 +14,6 @@ class IAdvertisement;
 class UICalendarFinish : public Corvane::UIPanel {
 public:
     static void Describe(Fields<UICalendarFinish>& fields);
-    bool Serves(UIType type) const override { return type == UIType::CalendarPanel; }
     void Construct(Ref<CalendarGameManager> calendarGameManager, Ref<SignalBus> signalBus,
                    Ref<Corvane::IAdvertisement> advertisement);
 

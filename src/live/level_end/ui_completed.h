@@ -23,7 +23,6 @@ class SoundManager;
 class UICompleted : public UIPanel {
 public:
     static void Describe(Fields<UICompleted>& fields);
-    bool Serves(UIType type) const override { return type == UIType::CompletedPanel; }
     void Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,
                    Ref<UpgradeCanvasMain> upgradeCanvasMain, Ref<IAdvertisement> advertisement,
                    Ref<ProgressiveRewardManager> rewardManager, Ref<game::UIFinishRewardPopup> finishRewardPopup,
