@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -88,6 +89,12 @@ public:
     /// Leaves what content has bound.
     void Clear() { _listeners.Clear(); }
     bool HasListeners() const { return !_calls.empty() || _listeners.Count() > 0; }
+    /// Whether content has bound this operation of `target` to the event.
+    bool Calls(const Tracked& target, std::string_view operation) const {
+        return std::ranges::any_of(_calls, [&](const detail::ContentCall& call) {
+            return call.Target.Get() == &target && call.Operation == operation;
+        });
+    }
 
     void Invoke(Args... args) const {
         for (const detail::ContentCall& call : _calls) call.Run(argumentFor(args...));

@@ -13,6 +13,15 @@ struct SceneLoad {
     bool IsDone = false;
 };
 
+/// A component that takes the game on from its scene. A scene that settings/engine lists before another must hold one
+/// whose content gives it a way on, or the scene would stand for good; that is checked as the scene is read.
+class SceneExit {
+public:
+    virtual ~SceneExit() = default;
+    /// What the content leaves out that this exit needs to move on, or nothing.
+    virtual std::string MissingWayOn() const { return {}; }
+};
+
 /// Scenes are the files of scenes/. One with `injected: true` gets a container of its own, under the project's, which
 /// scenes/project installs when the first such scene starts. A change of scene happens at the start of a frame.
 namespace scenes {

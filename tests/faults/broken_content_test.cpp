@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "faults/fault_test.h"
 
@@ -12,6 +13,16 @@ std::string halfOf(const std::string& file) {
     std::ostringstream text;
     text << std::ifstream(GameContentFolder() / file).rdbuf();
     return text.str().substr(0, text.str().size() / 2);
+}
+
+// Each line that holds `text` taken out, as an editor's slip would.
+std::string without(const std::string& file, std::string_view text) {
+    std::ifstream in(GameContentFolder() / file);
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(text) == std::string::npos) kept += line + '\n';
+    }
+    return kept;
 }
 
 struct Breakage {
@@ -55,5 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
                     // A file left with nothing but comments has no line to name.
                     Breakage{"settings/shop.yaml", "# Prices\n", "", "settings/shop.yaml: expected a map"},
                     Breakage{nullptr, "", "project", "scenes/project holds the project's installers"}));
+
+// Content that would leave the player on a screen that never moves on, or with no way off it.
+INSTANTIATE_TEST_SUITE_P(
+    NoWayOn, BrokenContentTest,
+    testing::Values(Breakage{"scenes/splash.yaml", without("scenes/splash.yaml", "events:"), "",
+                             "scenes/splash.yaml:8: Animator: TimelineEvent is bound, but no state"},
+                    Breakage{"scenes/splash.yaml", without("scenes/splash.yaml", "TimelineEvent:"), "",
+                             "scenes/splash.yaml:7: Karvel::SplashScreen: no animator's TimelineEvent calls"},
+                    Breakage{"scenes/loading.yaml", without("scenes/loading.yaml", "LoadingScreenManager"), "",
+                             "scenes/loading.yaml:1: nothing in the scene leads on to game"},
+                    Breakage{"ui/panels/completed.yaml", without("ui/panels/completed.yaml", "{Id: 1,"), "",
+                             "ui/panels/completed.yaml:3: Corvane::UICompleted: _subPanels: expected"},
+                    Breakage{"ui/main_canvas.yaml", without("ui/main_canvas.yaml", "UIType: FailedPanel"), "",
+                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"},
+                    // The plain panel that the completed one should replace stays, and the list names it.
+                    Breakage{"ui/panels/completed.yaml", without("ui/panels/completed.yaml", "replaces:"), "",
+                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"}));
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
 
 /// Gets the next scene ready behind a progress bar, and lets it in once the integrations are done and a second has
 /// passed.
-class LoadingScreenManager : public Component {
+class LoadingScreenManager : public Component, public SceneExit {
 public:
     static void Describe(Fields<LoadingScreenManager>& fields);
     void Construct(Ref<GameSettingData> gameSettings);

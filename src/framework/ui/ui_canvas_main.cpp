@@ -1,5 +1,9 @@
 #include "framework/ui/ui_canvas_main.h"
 
+#include <algorithm>
+#include <functional>
+#include <ranges>
+
 #include "common/signals/debug_signals.h"
 #include "framework/ui/ui_panel.h"
 #include "platform/canvas.h"
@@ -16,7 +20,26 @@ void UICanvasMain::Describe(Fields<UICanvasMain>& fields) {
         .Add("_ratioTablet", &UICanvasMain::_ratioTablet)
         .Add("_ratioDefault", &UICanvasMain::_ratioDefault)
         .Add("_uiList", &UICanvasMain::_uiList)
-        .Operation("UpdateRatio", &UICanvasMain::UpdateRatio);
+        .Operation("UpdateRatio", &UICanvasMain::UpdateRatio)
+        .Require(std::mem_fn(&UICanvasMain::listsEachPanelOnce),
+                 "_uiList: expected every panel of the canvas once, with each kind once and StartPanel to FailedPanel "
+                 "all there");
+}
+
+// The manager opens the first five kinds in every level, and closes only the panels of the list, so a panel that is
+// left out or doubled leaves the player on a screen with no way on. Only a game with calendar levels has a calendar
+// panel.
+bool UICanvasMain::listsEachPanelOnce() const {
+    const auto countOf = [&](UIType type) { return std::ranges::count(_uiList, type, &UI::UIType); };
+    for (const int kind : std::views::iota(0, static_cast<int>(UIType::CalendarPanel))) {
+        if (countOf(static_cast<UIType>(kind)) != 1) return false;
+    }
+    for (const UI& entry : _uiList) {
+        if (countOf(entry.UIType) != 1 || !entry.UIPanel) return false;
+    }
+    return std::ranges::all_of(Object().GetComponentsInChildren<UIPanel>(Include::Inactive), [&](const auto& panel) {
+        return std::ranges::count(_uiList, panel, &UI::UIPanel) == 1;
+    });
 }
 
 void UICanvasMain::Construct(Ref<SignalBus> signalBus) {

@@ -31,6 +31,7 @@ public:
     void UpdateRatio();
 
 private:
+    bool listsEachPanelOnce() const;
     void onUIToggle();
 
     float _ratioThreshold = 0;

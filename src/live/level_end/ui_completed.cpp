@@ -24,7 +24,10 @@ constexpr float kHeaderGrowSeconds = 0.5f;
 void UICompleted::Describe(Fields<UICompleted>& fields) {
     fields.Add("_buttonNext", &UICompleted::_buttonNext)
         .Add("_headerTransform", &UICompleted::_headerTransform)
-        .Add("_levelEndMultiplierPopup", &UICompleted::_levelEndMultiplierPopup);
+        .Add("_levelEndMultiplierPopup", &UICompleted::_levelEndMultiplierPopup)
+        .Require([](const UICompleted& panel) { return panel._subPanels.size() == kSteps; },
+                 "_subPanels: expected the multiplier offer, the skin offer, the final panel and the finish reward, "
+                 "with the Ids 0 to 3");
 }
 
 void UICompleted::Construct(Ref<SignalBus> signalBus, Ref<SoundManager> soundManager, Ref<HapticManager> hapticManager,

@@ -34,6 +34,7 @@ public:
 private:
     /// The sub-panels, in the order of their list.
     enum Step { MultiplierOffer, SkinOffer, Final, FinishReward };
+    static constexpr size_t kSteps = FinishReward + 1;
 
     void AfterOpen() override;
     void showLevelEndMultipler();

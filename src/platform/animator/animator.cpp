@@ -75,7 +75,13 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.Add("Controller", &Animator::_controller)
         .Add("TimelineEvent", &Animator::TimelineEvent)
         .Add("Unscaled", &Animator::Unscaled)
-        .Add("RestPose", &Animator::_restPose);
+        .Add("RestPose", &Animator::_restPose)
+        .Require(
+            [](const Animator& animator) {
+                const auto& controller = animator._controller.Data;
+                return !animator.TimelineEvent.HasListeners() || (controller && controller->RaisesEvents());
+            },
+            "TimelineEvent is bound, but no state of the Controller raises an event");
 }
 
 Animator::Animator() = default;

@@ -32,4 +32,10 @@ std::optional<size_t> Controller::FindParameter(std::string_view name) const {
     return found - Parameters.begin();
 }
 
+bool Controller::RaisesEvents() const {
+    return std::ranges::any_of(Layers, [](const Layer& layer) {
+        return std::ranges::any_of(layer.States, [](const State& state) { return !state.Motion.Events.empty(); });
+    });
+}
+
 }  // namespace animation

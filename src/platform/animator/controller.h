@@ -70,6 +70,8 @@ struct Controller {
     std::vector<Layer> Layers;
 
     std::optional<size_t> FindParameter(std::string_view name) const;
+    /// Whether any state of any layer has an event.
+    bool RaisesEvents() const;
 };
 
 /// From the name of a content file, which is read once, or from an inline map.

@@ -60,6 +60,13 @@ void TreeBuilder::ReadFields() {
     }
 }
 
+const Node& TreeBuilder::DescriptionOf(const Component& component) const {
+    const auto found =
+        std::ranges::find(_unread, &component, [](const auto& entry) -> const Component* { return entry.first; });
+    if (found == _unread.end()) throw std::logic_error(component.DebugName() + " was not made by this builder");
+    return *found->second;
+}
+
 SceneObject& TreeBuilder::Locate(const Node& reference, SceneObject* origin) {
     const std::string& text = reference.AsText();
     const bool isPath = text.starts_with('.');

@@ -11,6 +11,8 @@ public:
     std::unique_ptr<SceneObject> MakeObjects(const Node& description);
     /// A second step, so that a field can refer to anything in the tree, and a template to itself.
     void ReadFields();
+    /// The fields that content gives a component of the tree, with their file and line.
+    const Node& DescriptionOf(const Component& component) const;
 
     /// Follows a reference that content makes from `origin`; see Codec<Ref<T>>.
     static SceneObject& Locate(const Node& reference, SceneObject* origin);

@@ -16,10 +16,34 @@ namespace {
 constexpr const char* kProjectScene = "scenes/project";
 constexpr float kShareOfReading = 0.9f;
 
-std::unique_ptr<SceneObject> build(const Node& description) {
+/// The scene after `name` in the list of settings/engine, if it has one.
+std::optional<std::string> sceneAfter(const std::string& name) {
+    const auto& names = EngineSettings::Current().Scenes;
+    const auto listed = std::ranges::find(names, name);
+    if (names.end() - listed < 2) return std::nullopt;
+    return listed[1];
+}
+
+/// One exit with a way on is enough; a scene without any would hold the player for good.
+void checkWayOn(const std::string& name, const SceneObject& root, const TreeBuilder& builder, const Node& description) {
+    const std::optional<std::string> next = sceneAfter(name);
+    if (!next) return;
+    const std::vector<Ref<SceneExit>> exits = root.GetComponentsInChildren<SceneExit>(Include::Inactive);
+    if (exits.empty()) description.Fail(fmt::format("nothing in the scene leads on to {}", *next));
+    std::optional<std::pair<const SceneExit*, std::string>> firstProblem;
+    for (const Ref<SceneExit>& exit : exits) {
+        std::string problem = exit->MissingWayOn();
+        if (problem.empty()) return;
+        if (!firstProblem) firstProblem.emplace(exit.Get(), std::move(problem));
+    }
+    builder.DescriptionOf(dynamic_cast<const Component&>(*firstProblem->first)).Fail(firstProblem->second);
+}
+
+std::unique_ptr<SceneObject> build(const Node& description, const std::string& name) {
     TreeBuilder builder;
     std::unique_ptr<SceneObject> root = builder.MakeObjects(description);
     builder.ReadFields();
+    checkWayOn(name, *root, builder, description);
     return root;
 }
 
@@ -84,8 +108,8 @@ void SceneLoader::prepare(Pending& load) {
     const Node* injected = description.Find("injected");
     load.IsInjected = injected && injected->AsBool();
     if (load.IsInjected && !_projectScope && content::Exists(kProjectScene))
-        load.ProjectRoot = build(library.Description(kProjectScene));
-    load.Root = build(description);
+        load.ProjectRoot = build(library.Description(kProjectScene), kProjectScene);
+    load.Root = build(description, load.Name);
     load.Status->Progress = 1;
 }
 

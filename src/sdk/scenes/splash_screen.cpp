@@ -1,5 +1,6 @@
 #include "sdk/scenes/splash_screen.h"
 
+#include "platform/animator.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect.h"
 #include "platform/clocks.h"
@@ -38,6 +39,15 @@ void SplashScreen::OnCreate() {
 void SplashScreen::TransferToGameScene() {
     const bool isNamed = _settings && !_settings->gameSceneName.empty();
     scenes::Load(isNamed ? _settings->gameSceneName : scenes::NextName());
+}
+
+std::string SplashScreen::MissingWayOn() const {
+    SceneObject* top = &Object();
+    while (top->Parent()) top = top->Parent().Get();
+    for (const Ref<Animator>& animator : top->GetComponentsInChildren<Animator>(Include::Inactive)) {
+        if (animator->TimelineEvent.Calls(*this, "TransferToGameScene")) return {};
+    }
+    return "no animator's TimelineEvent calls its TransferToGameScene, so the splash never moves on";
 }
 
 void Rotate::OnUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/scenes.h"
 
 class Image;
 
@@ -8,12 +9,14 @@ namespace Karvel {
 
 class ZentroSettings;
 
-/// The maker's logo, with the company's if the settings have one. Its content decides when to move on.
-class SplashScreen : public Component {
+/// The maker's logo, with the company's if the settings have one. Its content decides when to move on, by binding an
+/// animator's event to TransferToGameScene.
+class SplashScreen : public Component, public SceneExit {
 public:
     static void Describe(Fields<SplashScreen>& fields);
 
     void TransferToGameScene();
+    std::string MissingWayOn() const override;
 
 private:
     void OnCreate() override;
