@@ -129,7 +129,8 @@ TEST_F(BrokenLevelTest, NoNumberInALevelFileMakesTheGameWorkWithoutBound) {
         Run("put Level 1\nmenu");
         if (wild.Refusal) {
             EXPECT_THAT(Game().TakeErrors(), ElementsAre(AllOf(HasSubstr("Level_1.json"), HasSubstr(wild.Refusal))));
-            EXPECT_NE(Resolve<Corvane::LevelManager>()->GetActiveLevelIndex(), 1) << "a stand-in is played";
+            EXPECT_NE(Resolve<Corvane::LevelManager>()->GetActiveLevelObject()->Name(), "Level_1")
+                << "a stand-in is played";
             continue;
         }
         EXPECT_THAT(Game().TakeErrors(), testing::IsEmpty());
@@ -150,7 +151,7 @@ TEST_F(BrokenLevelTest, ALevelOfMoreElementsThanALevelMayHoldIsRefused) {
     WriteContent("resources/Levels/JSON/Level_1.json", ToJson(level));
     Run("menu");
     EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("a level holds at most 300 elements")));
-    EXPECT_NE(Resolve<Corvane::LevelManager>()->GetActiveLevelIndex(), 1);
+    EXPECT_NE(Resolve<Corvane::LevelManager>()->GetActiveLevelObject()->Name(), "Level_1");
 }
 
 }  // namespace
