@@ -39,12 +39,7 @@ const char* const kHugeText = "10 MB text";
 const char* const kTableShape = "entries table";
 const char* const kRandomFile = "random file";
 const char* const kSaveKinds[] = {kNotJson, kOutOfRange, kOtherKind, kListItems,  kRecordFields, kAfterNul,
-                                  kBadUtf8, kBlob,       kHugeText, kTableShape, kRandomFile};
-
-std::string textOf(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
+                                  kBadUtf8, kBlob,       kHugeText,  kTableShape, kRandomFile};
 
 template <class List>
 const auto& oneOf(Dice& dice, const List& list) {
@@ -112,16 +107,22 @@ const fs::path& contentFile(const Sources& sources, Dice& dice, bool canBeLevel)
     return oneOf(dice, sources.Yaml);
 }
 
-Change contentChange(std::string kind, const fs::path& file) {
+/// A changed level is played itself. Other changes are played in the first level half the time, and otherwise further
+/// on, where more of the game has opened.
+Change contentChange(const Sources& sources, Dice& dice, std::string kind, const fs::path& file) {
     Change change{.Kind = std::move(kind), .Of = Domain::Content, .File = file};
-    if (file.parent_path() == kLevelFolder) change.Level = levelOf(file);
+    if (file.parent_path() == kLevelFolder) {
+        change.Level = levelOf(file);
+    } else if (dice.Int(0, 2) == 0 && !sources.Levels.empty()) {
+        change.Level = levelOf(oneOf(dice, sources.Levels));
+    }
     return change;
 }
 
 Change cutShort(const Sources& sources, Dice& dice) {
     const fs::path& file = contentFile(sources, dice, true);
-    Change change = contentChange(kCutShort, file);
-    const std::string text = textOf(sources.Content / file);
+    Change change = contentChange(sources, dice, kCutShort, file);
+    const std::string text = BytesOf(sources.Content / file);
     const size_t at = dice.Int(1, std::max<int>(2, static_cast<int>(text.size())));
     change.Text = text.substr(0, at);
     change.What = fmt::format("{} cut short after byte {} of {}, in line {}: '{}'", file.string(), at, text.size(),
@@ -132,10 +133,10 @@ Change cutShort(const Sources& sources, Dice& dice) {
 Change lineTakenOut(const Sources& sources, Dice& dice) {
     for (;;) {
         const fs::path& file = contentFile(sources, dice, false);
-        Lines lines(textOf(sources.Content / file));
+        Lines lines(BytesOf(sources.Content / file));
         if (lines.Meaningful.empty()) continue;
         const size_t line = oneOf(dice, lines.Meaningful);
-        Change change = contentChange(kLineOut, file);
+        Change change = contentChange(sources, dice, kLineOut, file);
         change.What = fmt::format("{}:{} taken out: '{}'", file.string(), line + 1, Shown(lines.All[line]));
         lines.All.erase(lines.All.begin() + static_cast<ptrdiff_t>(line));
         change.Text = lines.Joined();
@@ -146,11 +147,11 @@ Change lineTakenOut(const Sources& sources, Dice& dice) {
 Change linesSwapped(const Sources& sources, Dice& dice) {
     for (;;) {
         const fs::path& file = contentFile(sources, dice, false);
-        Lines lines(textOf(sources.Content / file));
+        Lines lines(BytesOf(sources.Content / file));
         if (lines.Meaningful.size() < 2) continue;
         const size_t first = oneOf(dice, lines.Meaningful), second = oneOf(dice, lines.Meaningful);
         if (lines.All[first] == lines.All[second]) continue;
-        Change change = contentChange(kLinesSwapped, file);
+        Change change = contentChange(sources, dice, kLinesSwapped, file);
         change.What = fmt::format("{}:{} and :{} swapped: '{}' and '{}'", file.string(), first + 1, second + 1,
                                   Shown(lines.All[first]), Shown(lines.All[second]));
         std::swap(lines.All[first], lines.All[second]);
@@ -162,14 +163,14 @@ Change linesSwapped(const Sources& sources, Dice& dice) {
 Change numberReplaced(const Sources& sources, Dice& dice, const std::string& kind) {
     for (;;) {
         const fs::path& file = contentFile(sources, dice, true);
-        const std::string text = textOf(sources.Content / file);
+        const std::string text = BytesOf(sources.Content / file);
         const auto numbers = numbersIn(text);
         if (numbers.empty()) continue;
         const auto [at, length] = oneOf(dice, numbers);
         // A word in a level file is a text, so that the file is still JSON and only the kind is wrong.
         const bool isJson = file.extension() == ".json";
         const std::string number = kind != "word" ? kind : isJson ? "\"seven\"" : "seven";
-        Change change = contentChange(kind, file);
+        Change change = contentChange(sources, dice, kind, file);
         change.Text = text.substr(0, at) + number + text.substr(at + length);
         const size_t lineStart = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
         const size_t from = std::max(lineStart, at - std::min<size_t>(at, 40));
@@ -181,12 +182,12 @@ Change numberReplaced(const Sources& sources, Dice& dice, const std::string& kin
 
 // Save ------------------------------------------------------------------------------------------------------------
 
-class Database {
+class SaveDatabase {
 public:
-    explicit Database(const fs::path& file) {
+    explicit SaveDatabase(const fs::path& file) {
         if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) fail();
     }
-    ~Database() { sqlite3_close(_connection); }
+    ~SaveDatabase() { sqlite3_close(_connection); }
 
     void Run(const char* sql) {
         if (sqlite3_exec(_connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
@@ -208,7 +209,8 @@ public:
     std::map<std::string, std::string> All() {
         std::map<std::string, std::string> values;
         sqlite3_stmt* rows = nullptr;
-        if (sqlite3_prepare_v2(_connection, "SELECT key, value FROM entries", -1, &rows, nullptr) != SQLITE_OK) return {};
+        if (sqlite3_prepare_v2(_connection, "SELECT key, value FROM entries", -1, &rows, nullptr) != SQLITE_OK)
+            return {};
         while (sqlite3_step(rows) == SQLITE_ROW) values[bytesOf(rows, 0)] = bytesOf(rows, 1);
         sqlite3_finalize(rows);
         return values;
@@ -242,9 +244,11 @@ Kind kindOf(const Node& node) {
 
 /// JSON of another kind than `node`'s.
 std::string otherKindThan(const Node& node, Dice& dice) {
-    static const std::pair<Kind, const char*> kOthers[] = {
-        {Kind::Text, R"("abc")"}, {Kind::Number, "7"}, {Kind::Bool, "true"}, {Kind::List, "[1,2]"},
-        {Kind::Map, R"({"x":1})"}};
+    static const std::pair<Kind, const char*> kOthers[] = {{Kind::Text, R"("abc")"},
+                                                           {Kind::Number, "7"},
+                                                           {Kind::Bool, "true"},
+                                                           {Kind::List, "[1,2]"},
+                                                           {Kind::Map, R"({"x":1})"}};
     for (;;) {
         const auto& [kind, json] = oneOf(dice, kOthers);
         if (kind != kindOf(node)) return json;
@@ -276,7 +280,7 @@ Change valueChange(const Sources& sources, std::string kind, std::string key, st
     change.What = fmt::format("{} = '{}'{}", change.Key, Shown(change.Stored), isBlob ? " as a BLOB" : "");
     change.Spoil = [save = sources.Save, key = change.Key, stored = change.Stored, isBlob](const fs::path& data) {
         fs::copy_file(save, data / "SaveFile.db");
-        Database(data / "SaveFile.db").Put(key, stored, isBlob);
+        SaveDatabase(data / "SaveFile.db").Put(key, stored, isBlob);
     };
     return change;
 }
@@ -334,8 +338,9 @@ Change valueSpoilt(const Sources& sources, Dice& dice, const std::string& kind) 
     }
     // Never JSON, whatever the draws.
     if (kind == kBlob) return valueChange(sources, kind, key, "\xff" + randomBytes(dice, dice.Int(0, 64)), true);
-    // Not JSON: a bare word, or the value cut short.
-    const std::string stored = dice.Int(0, 2) == 0 || json.size() < 2 ? "abc" : json.substr(0, dice.Int(1, json.size()));
+    // Not JSON: a bare word, or the value cut short, which a brace spoils where the rest still reads, as "1" of "13".
+    const std::string stored =
+        dice.Int(0, 2) == 0 || json.size() < 2 ? "abc" : json.substr(0, dice.Int(1, json.size()));
     return valueChange(sources, kind, key, parsed(stored).IsNull() ? stored : stored + "}");
 }
 
@@ -357,7 +362,7 @@ Change tableChanged(const Sources& sources, Dice& dice) {
     change.IsSpoiltAnyway = true;
     change.Spoil = [save = sources.Save, sql = sql](const fs::path& data) {
         fs::copy_file(save, data / "SaveFile.db");
-        Database(data / "SaveFile.db").Run(sql);
+        SaveDatabase(data / "SaveFile.db").Run(sql);
     };
     return change;
 }
@@ -413,8 +418,17 @@ Change MakeChange(const Sources& sources, uint64_t seed, int run) {
     return valueSpoilt(sources, dice, kind);
 }
 
+Change StoredValue(const Sources& sources, std::string kind, std::string key, std::string bytes) {
+    return valueChange(sources, std::move(kind), std::move(key), std::move(bytes));
+}
+
+std::string BytesOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 std::map<std::string, std::string> ReadValues(const fs::path& file) {
-    return Database(file).All();
+    return SaveDatabase(file).All();
 }
 
 std::string Shown(std::string_view bytes) {

@@ -52,6 +52,10 @@ const std::vector<std::string>& KindNames();
 /// The change of a run. Each run of a seed has its own draws, so that any one can be made again alone.
 Change MakeChange(const Sources& sources, uint64_t seed, int run);
 
+/// A save in which the key holds these bytes, as a text.
+Change StoredValue(const Sources& sources, std::string kind, std::string key, std::string bytes);
+
+std::string BytesOf(const std::filesystem::path& file);
 /// The stored values of a SaveFile.db, as bytes.
 std::map<std::string, std::string> ReadValues(const std::filesystem::path& file);
 

@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -97,7 +97,7 @@ int sweep(const Options& options, const char* program) {
         printTable(counts);
         fs::remove_all(settings.Work);
     }
-    fmt::print("{} of {} runs failed\n", failures, changes.size());
+    fmt::print("runs: {} passed, {} failed\n", changes.size() - failures, failures);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -106,8 +106,9 @@ int sweep(const Options& options, const char* program) {
 int main(int argc, char** argv) {
     Options options;
     options.Settings.Driver = besideProgram("whirlcord-drive");
-    CLI::App line("Makes one change at a time to the game's content or to a save, plays the game on each, and sorts "
-                  "how each run ended. Exits with status 0 when every run ended in one of the game's promised ways.");
+    CLI::App line(
+        "Makes one change at a time to the game's content or to a save, plays the game on each, and sorts "
+        "how each run ended. Exits with status 0 when every run ended in one of the game's promised ways.");
     line.add_option("--seed", options.Seed, "Where the draws start (default: 1)");
     line.add_option("--count", options.Count, "How many changes (default: 100)")->check(CLI::PositiveNumber);
     line.add_option("--run", options.Run, "Makes only this run of the seed again, and keeps its folder")

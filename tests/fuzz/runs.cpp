@@ -29,12 +29,7 @@ constexpr const char* kErrorPrefix = "error: ";
 constexpr const char* kWarningPrefix = "warning: ";
 constexpr const char* kLevelBuildError = "Cannot build ";
 /// A number in a level may make the game allocate without end; past this it dies, rather than the machine.
-constexpr rlim_t kMostBytes = rlim_t{4} << 30;
-
-std::string textOf(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
+constexpr rlim_t kMostBytes = rlim_t{2} << 30;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -71,8 +66,8 @@ fs::path prepare(const Change& change, const RunSettings& settings, const fs::pa
 }
 
 pid_t start(const RunSettings& settings, const fs::path& content, const fs::path& folder) {
-    std::vector<std::string> words{settings.Driver,      "--content", content, "--data", folder / "data",
-                                   "--allow-errors", folder / "script"};
+    std::vector<std::string> words{settings.Driver, "--content",      content,          "--data",
+                                   folder / "data", "--allow-errors", folder / "script"};
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -91,14 +86,22 @@ pid_t start(const RunSettings& settings, const fs::path& content, const fs::path
     _exit(127);
 }
 
+/// Whether the spoilt value was replaced, while nothing kept it.
+bool isOverwritten(const Change& change, const fs::path& data) {
+    if (change.Key.empty()) return false;
+    const std::map<std::string, std::string> values = ReadValues(data / "SaveFile.db");
+    const auto found = values.find(change.Key);
+    return found == values.end() || found->second != change.Stored;
+}
+
 /// Whether what was stored is kept aside, byte for byte: in a key of its own, or in a file of its own.
 bool isKept(const Change& change, const fs::path& data) {
     if (change.Key.empty()) {
         for (const auto& entry : fs::directory_iterator(data)) {
             const std::string name = entry.path().filename().string();
-            const bool isCopy = name.starts_with("SaveFile.db.unreadable-") && !name.ends_with("-wal") &&
-                                !name.ends_with("-shm");
-            if (isCopy && (change.Stored.empty() || textOf(entry.path()) == change.Stored)) return true;
+            const bool isCopy =
+                name.starts_with("SaveFile.db.unreadable-") && !name.ends_with("-wal") && !name.ends_with("-shm");
+            if (isCopy && (change.Stored.empty() || BytesOf(entry.path()) == change.Stored)) return true;
         }
         return false;
     }
@@ -156,7 +159,8 @@ Outcome sortPlayed(const Change& change, const Finished& run, const fs::path& da
 
     const Node* toasts = run.Answers.back().Find("toasts");
     bool isTold = false;
-    for (const Node& toast : toasts ? toasts->AsList() : std::vector<Node>()) isTold |= toast.AsText() == kSetAsideNotice;
+    for (const Node& toast : toasts ? toasts->AsList() : std::vector<Node>())
+        isTold |= toast.AsText() == kSetAsideNotice;
 
     if (!errors.empty()) {
         const std::string level = playedLevel(run), expected = fmt::format("Level_{}", change.Level);
@@ -173,6 +177,7 @@ Outcome sortPlayed(const Change& change, const Finished& run, const fs::path& da
                 return {Ending::Unkept, warning};
         }
         if (change.IsSpoiltAnyway) return {Ending::Unkept, "played on a spoilt save without a word"};
+        if (isOverwritten(change, data)) return {Ending::Unkept, "the spoilt value was replaced without a word"};
     }
     return {Ending::Played, {}};
 }
@@ -189,8 +194,8 @@ Outcome sort(const Change& change, const Finished& run, const fs::path& data) {
 }
 
 Finished readFinished(const fs::path& folder, int status, bool isTimedOut) {
-    Finished run{.Status = status, .IsTimedOut = isTimedOut, .Log = linesOf(textOf(folder / "log"))};
-    for (const std::string& line : linesOf(textOf(folder / "answers"))) {
+    Finished run{.Status = status, .IsTimedOut = isTimedOut, .Log = linesOf(BytesOf(folder / "log"))};
+    for (const std::string& line : linesOf(BytesOf(folder / "answers"))) {
         try {
             run.Answers.push_back(ParseJson(line));
         } catch (const std::exception&) {
