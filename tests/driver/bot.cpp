@@ -99,6 +99,9 @@ Node Bot::PlayLevel() {
     _triedOffers.clear();
     Node report = Node::Map();
     report.Set("level", find<LevelManager>()->GetEndlessLevelIndex());
+    // Differs from the level's number when another level stands in for one that could not be built.
+    const Ref<SceneObject> built = find<LevelManager>()->GetActiveLevelObject();
+    report.Set("built", built ? Node(built->Name()) : Node());
     const double startTime = clocks::RealTime();
     const float startMoney = money();
     const int finishes = finishesReached();

@@ -147,6 +147,8 @@ void state(Driver& driver, Arguments& arguments, Node& answer) {
     arguments.End();
     driver.Start();
     ReportState(answer);
+    Node& toasts = answer.Set("toasts", Node::List());
+    for (const std::string& text : driver.Toasts()) toasts.Append(text);
 }
 
 Bitmap halved(const Bitmap& full) {

@@ -8,9 +8,12 @@
 #include "host/desktop/renderer.h"
 #include "host/seams.h"
 #include "platform/application.h"
+#include "platform/canvas/label.h"
+#include "platform/canvas/toast_view.h"
 #include "platform/input.h"
 #include "platform/locale.h"
 #include "platform/logging.h"
+#include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/stores.h"
 
@@ -132,10 +135,25 @@ void Driver::frame() {
     ++_framesUndrawn;
     const std::chrono::duration<float, std::milli> cost = std::chrono::steady_clock::now() - start;
     _frameMilliseconds.push_back(cost.count());
+    noteToasts();
     if (AfterFrame) AfterFrame();
     // The game cannot go on, whether errors are allowed or not.
     if (const auto& broken = application::BrokenContent()) throw std::runtime_error("broken content: " + *broken);
     failOnLoggedError();
+}
+
+// A toast lives for a few seconds only, so it is looked for after every frame rather than when asked. It is a root
+// object, so only the roots are looked at.
+void Driver::noteToasts() {
+    for (const Ref<SceneObject>& holder : SceneRoots()) {
+        for (int i = 0; i < holder->ChildCount(); ++i) {
+            const SceneObject& root = holder->Child(i);
+            if (!root.GetComponent<ToastView>()) continue;
+            const Ref<Label> label = root.GetComponentInChildren<Label>();
+            if (label && !label->Text().empty() && std::ranges::count(_toasts, label->Text()) == 0)
+                _toasts.push_back(label->Text());
+        }
+    }
 }
 
 void Driver::failOnLoggedError() {

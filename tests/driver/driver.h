@@ -66,6 +66,8 @@ public:
     std::vector<float> TakeFrameMilliseconds() { return std::exchange(_frameMilliseconds, {}); }
     /// The errors logged since the last call. They pile up only while errors are allowed.
     std::vector<std::string> TakeErrors();
+    /// The texts of every toast shown since the start, each once, in the order they first showed.
+    const std::vector<std::string>& Toasts() const { return _toasts; }
 
     /// Called after every frame, outside its measured cost.
     std::function<void()> AfterFrame;
@@ -73,11 +75,13 @@ public:
 private:
     void frame();
     void failOnLoggedError();
+    void noteToasts();
 
     DriverOptions _options;
     Dice _dice;
     bool _isStarted = false;
     std::vector<float> _frameMilliseconds;
+    std::vector<std::string> _toasts;
 
     std::mutex _errorLock;
     std::vector<std::string> _errors;
