@@ -61,7 +61,8 @@ public:
             return fallback;
         }
         const double used = std::clamp(saved, double(lowest), double(highest));
-        if (used != saved) setAside(key, "the number is out of range", ToNode(static_cast<Number>(used)));
+        if (used != saved && !isSameAs<Number>(saved, used))
+            setAside(key, "the number is out of range", ToNode(static_cast<Number>(used)));
         return static_cast<Number>(used);
     }
 
@@ -76,6 +77,13 @@ public:
 private:
     class File;
 
+    /// Whether both are one Number: a float's end of range, once written, reads back a little beyond it as a double.
+    template <class Number>
+    static bool isSameAs(double saved, double used) {
+        if (std::abs(saved) > double(std::numeric_limits<Number>::max())) return false;
+        return static_cast<Number>(saved) == static_cast<Number>(used);
+    }
+
     /// Moves the key's value, as the file held it, to a key of its own, "KEY.unreadable-N" with the first N that is
     /// free, where nothing reads or overwrites it. The key keeps `replacement`, or else no value, and reads as its
     /// default. Both happen in one write, together with the player's notice, so that a restart neither repeats it nor
@@ -85,6 +93,9 @@ private:
 
     std::unique_ptr<File> _file;
     Values _values;
+    /// Keys that this run has written. Their values are the game's own, not what the file held, so a reader that
+    /// finds one out of its range or of another kind keeps nothing aside: it would do so again at every write.
+    std::set<std::string, std::less<>> _written;
 };
 
 namespace stores {

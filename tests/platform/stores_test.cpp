@@ -199,6 +199,8 @@ TEST_F(StoresTest, ANumberBeyondItsRangeReadsAsTheNearerEndAndItsTextIsKeptAside
         {"5e9", [] { return SaveFile().LoadWithin("Level", 1, 1); }, Store::kHighestNumber},
         {"-3", [] { return SaveFile().LoadWithin("Level", 1, 1); }, 1},
         {"1e39", [] { return SaveFile().LoadWithin("Level", 0.0f); }, Store::kHighestNumber},
+        // The nearer end of a float, once written, reads back as a double a little beyond it.
+        {"1e39", [] { return SaveFile().LoadWithin("Level", 0.0f, -1e18f, 1e18f); }, double(1e18f)},
     };
     for (const Beyond& value : beyond) {
         SCOPED_TRACE(value.Saved);
@@ -378,9 +380,14 @@ TEST_F(StoresTest, TheNoticeComesAtEachStartUntilThePlayerHasSeenIt) {
     }
 
     // What is set aside later in the run is told again.
+    StartOver();
+    SaveFile().Save("Kept", 1);
+    Restart();
+    for (const std::string key : {"Later", "Last"}) Spoil(key, {"\"seven\""});
+    start();
     for (const std::string key : {"Later", "Last"}) {
-        SaveFile().Save(key, "seven");
         EXPECT_EQ(SaveFile().Load(key, 7), 7);
+        ASSERT_THAT(Shown, testing::Not(IsEmpty()));
         Shown.back()();
     }
     EXPECT_THAT(Notices, ElementsAre(HasSubstr("could not be read"), HasSubstr("could not be read")));

@@ -234,6 +234,12 @@ void Store::DeleteAll() {
 
 void Store::setAside(std::string_view key, std::string_view problem, std::optional<Node> replacement) {
     if (isAsideKey(key)) return;
+    if (_written.contains(key)) {
+        logging::Warning("The value \"{}\" that the game saved reads as {}: {}.", key,
+                         replacement ? ToJson(*replacement) : "its default", problem);
+        if (replacement) put(key, *replacement);
+        return;
+    }
     std::string aside;
     for (int number = 1; aside.empty() || _values.contains(aside); ++number)
         aside = fmt::format("{}.unreadable-{}", key, number);
@@ -257,6 +263,7 @@ void Store::put(std::string_view key, const Node& value) {
         return logging::Warning("\"{}\" keeps its saved value: the new one is not a finite number.", key);
     }
     if (const Node* old = Find(key); old && ToJson(*old) == json) return;
+    _written.emplace(key);
     _values[std::string(key)] = value;
     _file->Write(key, std::move(json));
 }
