@@ -10,7 +10,7 @@ constexpr float kFadeSeconds = 0.5f;
 }  // namespace
 
 void IPopup::Describe(Fields<IPopup>& fields) {
-    fields.Add("canvasGroup", &IPopup::canvasGroup)
+    fields.AddOptional("canvasGroup", &IPopup::canvasGroup)
         .Operation("Hide", &IPopup::Hide)
         .Operation("HideAlpha", &IPopup::HideAlpha)
         .Operation("HideWithoutAnim", &IPopup::HideWithoutAnim);

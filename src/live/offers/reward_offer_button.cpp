@@ -21,7 +21,7 @@ void RewardOfferButton::Describe(Fields<RewardOfferButton>& fields) {
         .Add("_iconImage", &RewardOfferButton::_iconImage)
         .Add("_titleTMPText", &RewardOfferButton::_titleTMPText)
         .Add("_button", &RewardOfferButton::_button)
-        .Add("_rewardOfferData", &RewardOfferButton::_rewardOfferData)
+        .AddOptional("_rewardOfferData", &RewardOfferButton::_rewardOfferData)
         .Add("AutoCloseRules", &RewardOfferButton::AutoCloseRules);
 }
 

@@ -11,6 +11,8 @@ public:
     std::unique_ptr<SceneObject> MakeObjects(const Node& description);
     /// A second step, so that a field can refer to anything in the tree, and a template to itself.
     void ReadFields();
+    /// What the fields leave empty of the references that their classes need, for the caller to throw when it matters.
+    const std::vector<ContentError>& Unfilled() const { return _unfilled; }
 
     /// Follows a reference that content makes from `origin`; see Codec<Ref<T>>.
     static SceneObject& Locate(const Node& reference, SceneObject* origin);
@@ -25,4 +27,5 @@ private:
     void addChild(SceneObject& parent, const Node& description);
 
     std::vector<std::pair<Component*, const Node*>> _unread;
+    std::vector<ContentError> _unfilled;
 };

@@ -20,16 +20,21 @@ std::unique_ptr<SceneObject> build(const Node& description) {
     TreeBuilder builder;
     std::unique_ptr<SceneObject> root = builder.MakeObjects(description);
     builder.ReadFields();
+    if (!builder.Unfilled().empty()) throw builder.Unfilled().front();
     return root;
 }
 
 void startScope(Container& scope, SceneObject& root) {
     World::Current().SetScope(&scope);
     for (const Ref<Installer>& installer : root.GetComponents<Installer>()) {
-        logging::Guarded(installer.Get(), [&] { installer->InstallBindings(scope); });
+        logging::GuardedBut<ContentError>(installer.Get(), [&] {
+            scope.InstallFrom(installer->Place(), [&] { installer->InstallBindings(scope); });
+        });
     }
     for (const Ref<SceneBinding>& binding : root.GetComponentsInChildren<SceneBinding>(Include::Inactive)) {
-        logging::Guarded(binding.Get(), [&] { binding->InstallBindings(scope); });
+        logging::GuardedBut<ContentError>(binding.Get(), [&] {
+            scope.InstallFrom(binding->Place(), [&] { binding->InstallBindings(scope); });
+        });
     }
     scope.BuildServices();
     World::Current().BringToLife(root);
