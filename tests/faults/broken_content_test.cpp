@@ -14,6 +14,21 @@ std::string halfOf(const std::string& file) {
     return text.str().substr(0, text.str().size() / 2);
 }
 
+// The file without its first line that holds `text`.
+std::string without(const std::string& file, const std::string& text) {
+    std::ifstream in(GameContentFolder() / file);
+    std::string kept, line;
+    bool isCut = false;
+    while (std::getline(in, line)) {
+        if (!isCut && line.find(text) != line.npos) {
+            isCut = true;
+            continue;
+        }
+        kept += line + "\n";
+    }
+    return kept;
+}
+
 struct Breakage {
     const char* File;
     std::string Text;
@@ -54,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                              "resources/ZentroSettings.yaml:2: adSettings: expected a map"},
                     // A file left with nothing but comments has no line to name.
                     Breakage{"settings/shop.yaml", "# Prices\n", "", "settings/shop.yaml: expected a map"},
-                    Breakage{nullptr, "", "project", "scenes/project holds the project's installers"}));
+                    Breakage{nullptr, "", "project", "scenes/project holds the project's installers"},
+                    // A reference that a class needs, in an installer and in a panel of the game scene.
+                    Breakage{"scenes/project.yaml", without("scenes/project.yaml", "CurrencySettings:"), "",
+                             "scenes/project.yaml:7: Corvane::GameSettingsInstaller: needs CurrencySettings to refer"},
+                    Breakage{"ui/offers/multiplier.yaml", without("ui/offers/multiplier.yaml", "_glowImage:"), "",
+                             "ui/offers/multiplier.yaml:4: LevelEndMultiplierPopup: needs _glowImage to refer"},
+                    // A binding that nothing provides, named where a component or a service asks for it.
+                    Breakage{"scenes/game.yaml", without("scenes/game.yaml", "race::RaceEventInstaller"), "",
+                             "ui/race/menu_button.yaml:5: race::UIRaceEventButton asks for race::RaceEventManager, "
+                             "which nothing binds"},
+                    Breakage{"scenes/project.yaml", without("scenes/project.yaml", "Corvane::ProjectInstaller"), "",
+                             "scenes/project.yaml:16: DailyRewardsManager asks for Corvane::SaveManager"}));
 
 }  // namespace
