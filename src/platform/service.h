@@ -38,17 +38,20 @@ public:
 /// content is added by whoever knows where that was asked, through WhereAsked.
 class MissingBinding : public ContentError {
 public:
-    using ContentError::ContentError;
+    explicit MissingBinding(const std::string& problem, bool isPlaced = false)
+        : ContentError(problem), IsPlaced(isPlaced) {}
+
+    bool IsPlaced;
 };
 
-/// Runs `action`; a MissingBinding that it throws comes out as a ContentError at `place`, when that is known.
+/// Runs `action`; a MissingBinding that it throws, and that names no place yet, is given `place` when that is known.
 template <class Action>
 void WhereAsked(const ContentPlace& place, Action&& action) {
     try {
         action();
     } catch (const MissingBinding& error) {
-        if (!place.File) throw;
-        throw ContentError(place.Prefix() + error.what());
+        if (!place.File || error.IsPlaced) throw;
+        throw MissingBinding(place.Prefix() + error.what(), true);
     }
 }
 

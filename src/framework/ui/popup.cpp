@@ -11,6 +11,8 @@ constexpr float kFadeSeconds = 0.5f;
 
 void IPopup::Describe(Fields<IPopup>& fields) {
     fields.AddOptional("canvasGroup", &IPopup::canvasGroup)
+        .Require([](const IPopup& popup) { return popup.canvasGroup || popup.GetComponent<CanvasGroup>(); },
+                 "needs canvasGroup, or a CanvasGroup of its own, to fade")
         .Operation("Hide", &IPopup::Hide)
         .Operation("HideAlpha", &IPopup::HideAlpha)
         .Operation("HideWithoutAnim", &IPopup::HideWithoutAnim);

@@ -74,7 +74,8 @@ void Container::DisposeServices() {
 }
 
 Container::Binding& Container::add(TypeId type, bool isEager) {
-    return *_bindings.emplace_back(std::make_unique<Binding>(Binding{.Type = type, .IsEager = isEager, .Place = _installing}));
+    return *_bindings.emplace_back(
+        std::make_unique<Binding>(Binding{.Type = type, .IsEager = isEager, .Place = _installing}));
 }
 
 void Container::setInstance(Binding& binding, Tracked* instance) {

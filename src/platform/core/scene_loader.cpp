@@ -32,9 +32,8 @@ void startScope(Container& scope, SceneObject& root) {
         });
     }
     for (const Ref<SceneBinding>& binding : root.GetComponentsInChildren<SceneBinding>(Include::Inactive)) {
-        logging::GuardedBut<ContentError>(binding.Get(), [&] {
-            scope.InstallFrom(binding->Place(), [&] { binding->InstallBindings(scope); });
-        });
+        logging::GuardedBut<ContentError>(
+            binding.Get(), [&] { scope.InstallFrom(binding->Place(), [&] { binding->InstallBindings(scope); }); });
     }
     scope.BuildServices();
     World::Current().BringToLife(root);
@@ -50,6 +49,7 @@ std::shared_ptr<SceneLoad> SceneLoader::Request(std::string name, bool allowsAct
 }
 
 void SceneLoader::Advance() {
+    if (_breakingDown) return BreakDown(*std::exchange(_breakingDown, std::nullopt));
     if (!_pending) return;
     Pending load = *std::exchange(_pending, std::nullopt);
     try {
@@ -113,6 +113,10 @@ void SceneLoader::activate(Pending load) {
     startScope(*_sceneScope, root);
 }
 
+void SceneLoader::BreakDownLater(std::string problem) {
+    if (!_breakingDown) _breakingDown = std::move(problem);
+}
+
 void SceneLoader::BreakDown(const std::string& problem) {
     logging::Error("{}", problem);
     Shutdown();
@@ -144,6 +148,10 @@ std::string NextName() {
 
 Container& Scope() {
     return World::Current().Scope();
+}
+
+void Break(std::string problem) {
+    AppState<SceneLoader>().BreakDownLater(std::move(problem));
 }
 
 }  // namespace scenes

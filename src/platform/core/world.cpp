@@ -152,9 +152,8 @@ void World::endLives(SceneObject& tree) {
 
 void World::inject(Component& component) {
     // Content that a component cannot do without stops the scene or the level that it belongs to.
-    logging::GuardedBut<ContentError>(&component, [&] {
-        WhereAsked(component.Place(), [&] { component._class->Inject(component, Scope()); });
-    });
+    logging::GuardedBut<ContentError>(
+        &component, [&] { WhereAsked(component.Place(), [&] { component._class->Inject(component, Scope()); }); });
 }
 
 // Every creation callback comes before the first enable callback, so that OnEnable can rely on its neighbours.
