@@ -80,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "ui/race/menu_button.yaml:5: race::UIRaceEventButton asks for race::RaceEventManager, "
                              "which nothing binds"},
                     Breakage{"scenes/project.yaml", without("scenes/project.yaml", "Corvane::ProjectInstaller"), "",
-                             "scenes/project.yaml:16: DailyRewardsManager asks for Corvane::SaveManager"}));
+                             "scenes/project.yaml:16: DailyRewardsManager asks for Corvane::SaveManager"},
+                    // Asked for by an element of every level, as the first level is built.
+                    Breakage{"scenes/game.yaml", without("scenes/game.yaml", "bind: UpgradeDataChecker"), "",
+                             "templates/gates/gate.yaml:19: Corvane::Gate asks for UpgradeDataChecker"},
+                    Breakage{"ui/calendar/missions.yaml", without("ui/calendar/missions.yaml", "CanvasGroup: {}"), "",
+                             "ui/calendar/missions.yaml:7: MissionTextsPopup: needs canvasGroup, or a CanvasGroup"}));
 
 }  // namespace
