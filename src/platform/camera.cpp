@@ -20,7 +20,7 @@ void Camera::Describe(Fields<Camera>& fields) {
         .Add("far", &Camera::Far)
         .Add("layers", &Camera::Layers)
         .Add("picture", &Camera::Picture)
-        .Add("sky", &Camera::OwnSky)
+        .AddOptional("sky", &Camera::OwnSky)
         .Require(isSound, "fov must lie between 0 and 180, and near between 0 and far")
         .Require(knowsLayers, "settings/engine does not list one of the layers");
 }

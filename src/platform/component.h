@@ -30,6 +30,8 @@ public:
 
     SceneObject& Object() const { return *_object; }
     const ComponentClass& Class() const { return *_class; }
+    /// Where content describes the component or its template; unknown for one that code adds.
+    const ContentPlace& Place() const { return _place; }
     std::string DebugName() const override;
 
     /// On the same object. Include platform/scene.h to call it.
@@ -72,12 +74,14 @@ public:
 
 private:
     friend class SceneObject;
+    friend class TreeBuilder;
     friend class World;
 
     enum class Stage : uint8_t { Unborn, Injected, Created, Started, Destroyed };
 
     SceneObject* _object = nullptr;
     const ComponentClass* _class = nullptr;
+    ContentPlace _place;
     CancelSource _routines;
     Stage _stage = Stage::Unborn;
     bool _isEnabled = true;

@@ -82,6 +82,16 @@ public:
         detail::Inject(object, *this);
     }
 
+    /// Runs an installer. What it binds is placed where content lists it, and a binding that it or what it binds
+    /// lacks is a ContentError at that place.
+    template <class Install>
+    void InstallFrom(const ContentPlace& place, Install&& install) {
+        _installing = place;
+        WhereAsked(place, install);
+        _installing = {};
+    }
+
+    /// A binding that a service lacks is a ContentError at the place of its installer.
     void BuildServices();
     /// What a service throws as it starts is logged, and the others start all the same; a ContentError is thrown on,
     /// as the scope cannot start without its content.
@@ -97,6 +107,7 @@ private:
         std::function<Tracked*(Container&)> Create;
         void (*Inject)(Tracked&, Container&) = nullptr;
         Ref<Tracked> Instance;
+        ContentPlace Place;
         bool IsBeingCreated = false;
         bool IsInitialized = false;
     };
@@ -154,6 +165,7 @@ private:
     std::unordered_map<TypeId, Exposed> _exposed;
     std::vector<std::unique_ptr<Tracked>> _owned;
     std::vector<Binding*> _awaitingInjection;
+    ContentPlace _installing;
     int _constructorsRunning = 0;
     bool _isInitialized = false;
 };

@@ -31,6 +31,8 @@ struct ReadContext {
     bool IgnoresUnknownFields = false;
     /// A record that holds members and none of them its own is some other kind of data, not an older or newer form.
     bool RefusesForeignRecords = false;
+    /// Where content that leaves a needed reference empty is told, to be thrown later; when null, it is thrown at once.
+    std::vector<ContentError>* Unfilled = nullptr;
 };
 
 /// From each object and component of a tree being copied, by its Lifetime's identity, to its copy.
@@ -52,6 +54,8 @@ public:
         void (*Read)(void* value, const Node&, const ReadContext&);
         Node (*Write)(const void* value);
         void (*Copy)(void* to, const void* from, const CopyMap&);
+        /// Set for a reference that content must fill.
+        bool (*IsEmpty)(const void* value);
     };
     using Call = std::function<void(void* object, const Node& argument)>;
     struct NamedCall {
@@ -110,6 +114,16 @@ void CopyErased(void* to, const void* from, const CopyMap& copies) {
     Codec<V>::Copy(*static_cast<V*>(to), *static_cast<const V*>(from), copies);
 }
 
+template <class V>
+constexpr bool kIsRef = false;
+template <class T>
+constexpr bool kIsRef<Ref<T>> = true;
+
+template <class V>
+bool IsEmptyRef(const void* value) {
+    return !*static_cast<const V*>(value);
+}
+
 }  // namespace detail
 
 /// What `static void Describe(Fields<T>&)` fills in. A base class's fields are included without being named.
@@ -118,20 +132,17 @@ class Fields {
 public:
     explicit Fields(FieldList& list) : _list(list) {}
 
+    /// A reference must refer to something once content is read, unless it is added with AddOptional.
     template <class V, class Owner>
     Fields& Add(const char* name, V Owner::*field) {
-        using Member = V T::*;
-        _list.Members.push_back({
-            name,
-            [](void* object, std::ptrdiff_t member) -> void* {
-                return &(static_cast<T*>(object)->*std::bit_cast<Member>(member));
-            },
-            std::bit_cast<std::ptrdiff_t>(static_cast<Member>(field)),
-            detail::ReadErased<V>,
-            detail::WriteErased<V>,
-            detail::CopyErased<V>,
-        });
-        return *this;
+        if constexpr (detail::kIsRef<V>) return add(name, field, detail::IsEmptyRef<V>);
+        return add(name, field, nullptr);
+    }
+
+    /// A reference that content may leave empty.
+    template <class V, class Owner>
+    Fields& AddOptional(const char* name, Ref<V> Owner::*field) {
+        return add(name, field, nullptr);
     }
 
     /// Lets content bind an event to this function.
@@ -161,6 +172,23 @@ public:
     }
 
 private:
+    template <class V, class Owner>
+    Fields& add(const char* name, V Owner::*field, bool (*isEmpty)(const void*)) {
+        using Member = V T::*;
+        _list.Members.push_back({
+            name,
+            [](void* object, std::ptrdiff_t member) -> void* {
+                return &(static_cast<T*>(object)->*std::bit_cast<Member>(member));
+            },
+            std::bit_cast<std::ptrdiff_t>(static_cast<Member>(field)),
+            detail::ReadErased<V>,
+            detail::WriteErased<V>,
+            detail::CopyErased<V>,
+            isEmpty,
+        });
+        return *this;
+    }
+
     FieldList& _list;
 };
 

@@ -172,7 +172,7 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
         .Add("closed", &ModelPart::IsClosed)
         .Add("faceted", &ModelPart::IsFaceted)
         .Add("parts", &ModelPart::Parts)
-        .Add("model", &ModelPart::Shared)
+        .AddOptional("model", &ModelPart::Shared)
         .Add("at", &ModelPart::At)
         .Add("rotate", &ModelPart::Rotate)
         .Add("scale", &ModelPart::Scale)

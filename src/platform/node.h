@@ -11,6 +11,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Where content wrote something, kept for error messages once its Node is gone.
+struct ContentPlace {
+    const std::string* File = nullptr;
+    int Line = 0;
+
+    /// "file:line: ", "file: " or nothing, to go before a problem.
+    std::string Prefix() const;
+};
+
 /// A tree of plain values, read from YAML or JSON or about to be written. The As functions throw ContentError.
 class Node {
 public:
@@ -59,6 +68,7 @@ public:
     /// The items of a list or the members of a map, for changing them in place.
     std::vector<Node>& Items() { return _items; }
 
+    ContentPlace Place() const { return {_file, _line}; }
     /// Gives this node the file, line and field of `source`, for error messages.
     Node& PlaceAt(const Node& source);
     [[noreturn]] void Fail(std::string_view problem) const;

@@ -38,4 +38,8 @@ std::string NextName();
 /// The current scene's container.
 Container& Scope();
 
+/// Content that the scene cannot go on without, found once it runs: at the next frame's start everything of the app
+/// ends and the broken content screen takes its place. The first problem told is the one shown.
+void Break(std::string problem);
+
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/base_of.h"
+#include "platform/node.h"
 #include "platform/ref.h"
 
 class Container;
@@ -32,6 +33,27 @@ public:
     void Initialize() override {}
     void Dispose() override {}
 };
+
+/// A collaborator or signal that no installer and no `bind:` provides. It names who asked for what; the place in
+/// content is added by whoever knows where that was asked, through WhereAsked.
+class MissingBinding : public ContentError {
+public:
+    explicit MissingBinding(const std::string& problem, bool isPlaced = false)
+        : ContentError(problem), IsPlaced(isPlaced) {}
+
+    bool IsPlaced;
+};
+
+/// Runs `action`; a MissingBinding that it throws, and that names no place yet, is given `place` when that is known.
+template <class Action>
+void WhereAsked(const ContentPlace& place, Action&& action) {
+    try {
+        action();
+    } catch (const MissingBinding& error) {
+        if (!place.File || error.IsPlaced) throw;
+        throw MissingBinding(place.Prefix() + error.what(), true);
+    }
+}
 
 /// As a parameter of Construct or of a service's constructor: a collaborator that is empty when nothing is bound.
 template <class T>

@@ -21,7 +21,7 @@ VideoClip VideoClip::FromContent(const Node& node) {
 }
 
 void VideoPlayer::Describe(Fields<VideoPlayer>& fields) {
-    fields.Add("clip", &VideoPlayer::Clip).Add("loop", &VideoPlayer::Loop).Add("target", &VideoPlayer::Target);
+    fields.Add("clip", &VideoPlayer::Clip).Add("loop", &VideoPlayer::Loop).AddOptional("target", &VideoPlayer::Target);
     fields.Operation("Play", &VideoPlayer::Play).Operation("Stop", &VideoPlayer::Stop);
 }
 

@@ -22,7 +22,7 @@ void VirtualCamera::Noise::Describe(Fields<Noise>& fields) {
 }
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
-    fields.Add("Follow", &VirtualCamera::Follow)
+    fields.AddOptional("Follow", &VirtualCamera::Follow)
         .Add("FollowOffset", &VirtualCamera::FollowOffset)
         .Add("FollowShare", &VirtualCamera::FollowShare)
         .Add("Shake", &VirtualCamera::Shake);

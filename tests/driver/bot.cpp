@@ -68,8 +68,10 @@ int rowsPassed() {
     return static_cast<int>(std::ranges::count_if(FindComponents<game::EndLevelBoxGroup>(), isPassed));
 }
 
+// The player goes without end rows where the scene has none.
 int finishesReached() {
-    return find<game::EndLevel>()->CurrLevelOfDataSet();
+    const Ref<game::EndLevel> endLevel = find<game::EndLevel>();
+    return endLevel ? endLevel->CurrLevelOfDataSet() : 0;
 }
 
 double rounded(double value) {

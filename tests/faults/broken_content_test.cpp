@@ -15,12 +15,17 @@ std::string halfOf(const std::string& file) {
     return text.str().substr(0, text.str().size() / 2);
 }
 
-// Each line that holds `text` taken out, as an editor's slip would.
-std::string without(const std::string& file, std::string_view text) {
+// The file without its first line that holds `text`.
+std::string without(const std::string& file, const std::string& text) {
     std::ifstream in(GameContentFolder() / file);
-    std::string kept;
-    for (std::string line; std::getline(in, line);) {
-        if (line.find(text) == std::string::npos) kept += line + '\n';
+    std::string kept, line;
+    bool isCut = false;
+    while (std::getline(in, line)) {
+        if (!isCut && line.find(text) != line.npos) {
+            isCut = true;
+            continue;
+        }
+        kept += line + "\n";
     }
     return kept;
 }
@@ -65,7 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
                              "resources/ZentroSettings.yaml:2: adSettings: expected a map"},
                     // A file left with nothing but comments has no line to name.
                     Breakage{"settings/shop.yaml", "# Prices\n", "", "settings/shop.yaml: expected a map"},
-                    Breakage{nullptr, "", "project", "scenes/project holds the project's installers"}));
+                    Breakage{nullptr, "", "project", "scenes/project holds the project's installers"},
+                    // A reference that a class needs, in an installer and in a panel of the game scene.
+                    Breakage{"scenes/project.yaml", without("scenes/project.yaml", "CurrencySettings:"), "",
+                             "scenes/project.yaml:7: Corvane::GameSettingsInstaller: needs CurrencySettings to refer"},
+                    Breakage{"ui/offers/multiplier.yaml", without("ui/offers/multiplier.yaml", "_glowImage:"), "",
+                             "ui/offers/multiplier.yaml:4: LevelEndMultiplierPopup: needs _glowImage to refer"},
+                    // A binding that nothing provides, named where a component or a service asks for it.
+                    Breakage{"scenes/game.yaml", without("scenes/game.yaml", "race::RaceEventInstaller"), "",
+                             "ui/race/menu_button.yaml:5: race::UIRaceEventButton asks for race::RaceEventManager, "
+                             "which nothing binds"},
+                    Breakage{"scenes/project.yaml", without("scenes/project.yaml", "Corvane::ProjectInstaller"), "",
+                             "scenes/project.yaml:16: DailyRewardsManager asks for Corvane::SaveManager"},
+                    // Asked for by an element of every level, as the first level is built.
+                    Breakage{"scenes/game.yaml", without("scenes/game.yaml", "bind: UpgradeDataChecker"), "",
+                             "templates/gates/gate.yaml:19: Corvane::Gate asks for UpgradeDataChecker"},
+                    Breakage{"ui/calendar/missions.yaml", without("ui/calendar/missions.yaml", "CanvasGroup: {}"), "",
+                             "ui/calendar/missions.yaml:7: MissionTextsPopup: needs canvasGroup, or a CanvasGroup"}));
 
 // Content that would leave the player on a screen that never moves on, or with no way off it.
 INSTANTIATE_TEST_SUITE_P(

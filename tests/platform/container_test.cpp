@@ -5,6 +5,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 namespace container_test {
 
@@ -112,8 +113,8 @@ TEST_F(ContainerTest, ScopesAreBuiltStartedAndEndedInOrder) {
 }
 
 TEST_F(ContainerTest, AMissingBindingNamesWhoAskedForWhat) {
-    CreateObject("Corner")->AddComponent<Beggar>();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("container_test::Beggar asks for container_test::Unbound")));
+    EXPECT_THAT([] { CreateObject("Corner")->AddComponent<Beggar>(); },
+                ThrowsMessage<MissingBinding>(HasSubstr("container_test::Beggar asks for container_test::Unbound")));
 }
 
 TEST_F(ContainerTest, TheBusSurvivesWhatHandlersDoDuringAFire) {
@@ -137,7 +138,7 @@ TEST_F(ContainerTest, TheBusSurvivesWhatHandlersDoDuringAFire) {
     EXPECT_THAT(heard, ElementsAre(1, 2, 0, 20, 0));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("clumsy")));
     EXPECT_EQ(Bus().SubscriptionCount(), 3);
-    EXPECT_THROW(Bus().Fire(3.5), std::logic_error);
+    EXPECT_THROW(Bus().Fire(3.5), MissingBinding);
 }
 
 }  // namespace container_test

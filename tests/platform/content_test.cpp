@@ -41,10 +41,19 @@ struct Box : Component {
 
 struct Chest : Box {};
 
+struct Latch : Component {
+    static void Describe(Fields<Latch>& fields) {
+        fields.Add("Bolt", &Latch::Bolt).AddOptional("Spring", &Latch::Spring).Add("Hinges", &Latch::Hinges);
+    }
+    Ref<SceneObject> Bolt;
+    Ref<SceneObject> Spring;
+    std::vector<Hinge> Hinges;
+};
+
 class ContentTest : public EngineTest {
 protected:
     ContentTest() {
-        Register<Box, Chest>();
+        Register<Box, Chest, Latch>();
         WriteContent("t/base.yaml", "{Speed: 2, Odds: {Calm: 1}}");
         WriteContent("t/tuning.yaml", "{use: t/base, Odds: {Wild: 3}}");
         WriteContent("t/box.yaml", R"(
@@ -192,6 +201,21 @@ TEST_F(ContentTest, APlainWordSaysWhatIsWrongWithAFileThatCannotBeRead) {
     for (const auto& [text, message] : json) {
         EXPECT_THAT([&] { ParseJson(text, "f.json"); }, ThrowsMessage<ContentError>(HasSubstr(message))) << text;
     }
+TEST_F(ContentTest, AReferenceThatAClassNeedsStopsACopyOfItsTemplateWhenLeftEmpty) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{content_test::Latch: {}}", ".yaml:1: content_test::Latch: needs Bolt to refer to something"},
+        {"{content_test::Latch: {Bolt: null}}", ".yaml:1: Bolt: must refer to something"},
+        {"{content_test::Latch: {Bolt: ., Hinges: [{Turns: 1}]}}", ".yaml:1: Hinges: needs Part to refer to something"},
+    };
+    int count = 0;
+    for (const auto& [components, message] : cases) {
+        const std::string name = "t/latch" + std::to_string(++count);
+        WriteContent(name + ".yaml", std::string("components: ") + components);
+        // Read alone it does no harm: a template that nothing copies cannot stop the game.
+        const Ref<SceneObject> latch = LoadTemplate(name);
+        EXPECT_THAT([&] { Instantiate(latch); }, ThrowsMessage<ContentError>(HasSubstr(name + message))) << components;
+    }
+    EXPECT_FALSE(Build("components: {content_test::Latch: {Bolt: .}}")->GetComponent<Latch>()->Spring);
 }
 
 TEST_F(ContentTest, JsonRoundTripsAndRefusesWhatIsHostile) {

@@ -31,16 +31,16 @@ void Gate::Describe(Fields<Gate>& fields) {
         .Add("_duration", &Gate::_duration)
         .Add("Lock", &Gate::Lock)
         .Add("_gateLocks", &Gate::_gateLocks)
-        .Add("_gateModelRenderer", &Gate::_gateModelRenderer)
-        .Add("_greenMaterial", &Gate::_greenMaterial)
-        .Add("_redMaterial", &Gate::_redMaterial)
-        .Add("_valueTMPText", &Gate::_valueTMPText)
-        .Add("_multiplierTMPText", &Gate::_multiplierTMPText)
-        .Add("_titleTMPText", &Gate::_titleTMPText)
-        .Add("_hitParticle", &Gate::_hitParticle)
-        .Add("_hitParticleGreen", &Gate::_hitParticleGreen)
-        .Add("_hitParticleRed", &Gate::_hitParticleRed)
-        .Add("_hitParticleLimit", &Gate::_hitParticleLimit);
+        .AddOptional("_gateModelRenderer", &Gate::_gateModelRenderer)
+        .AddOptional("_greenMaterial", &Gate::_greenMaterial)
+        .AddOptional("_redMaterial", &Gate::_redMaterial)
+        .AddOptional("_valueTMPText", &Gate::_valueTMPText)
+        .AddOptional("_multiplierTMPText", &Gate::_multiplierTMPText)
+        .AddOptional("_titleTMPText", &Gate::_titleTMPText)
+        .AddOptional("_hitParticle", &Gate::_hitParticle)
+        .AddOptional("_hitParticleGreen", &Gate::_hitParticleGreen)
+        .AddOptional("_hitParticleRed", &Gate::_hitParticleRed)
+        .AddOptional("_hitParticleLimit", &Gate::_hitParticleLimit);
 }
 
 void Gate::Init() {

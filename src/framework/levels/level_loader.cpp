@@ -5,6 +5,8 @@
 #include "framework/levels/level_manager.h"
 #include "platform/content.h"
 #include "platform/logging.h"
+#include "platform/scenes.h"
+#include "platform/service.h"
 #include "platform/signal_bus.h"
 #include "platform/toast.h"
 
@@ -40,6 +42,11 @@ Ref<LevelPrefab> LevelLoader::LoadLevel(int id) {
     try {
         _levelSaveContainer = FromNode<LevelSaveContainer>(ParseJson(LoadResourceString(name)));
         return build(name);
+    } catch (const MissingBinding& error) {
+        // The scene lacks what every level asks for: no stand-in can do better.
+        Destroy(_unfinishedRoot);
+        scenes::Break(error.what());
+        return nullptr;
     } catch (const ContentError& error) {
         // Nobody else knows of the half-built root.
         Destroy(_unfinishedRoot);

@@ -5,6 +5,7 @@
 #include "framework/levels/level_kinds.h"
 #include "framework/levels/level_loader_prefab_settings.h"
 #include "platform/app_state.h"
+#include "platform/service.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ template <class Action>
 void forElement(size_t index, Action action) {
     try {
         action();
+    } catch (const MissingBinding&) {
+        // What the scene lacks is no fault of the element.
+        throw;
     } catch (const std::exception& error) {
         throw ContentError(fmt::format("element {}: {}", index + 1, error.what()));
     }

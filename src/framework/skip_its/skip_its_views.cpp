@@ -37,7 +37,7 @@ void SkipItsLabel::UpdateState(const SkipItsManager& skipIts) {
 namespace Corvane {
 
 void SkipItsButtonUpdater::Describe(Fields<SkipItsButtonUpdater>& fields) {
-    fields.Add("_image", &SkipItsButtonUpdater::_image).Add("_text", &SkipItsButtonUpdater::_text);
+    fields.Add("_image", &SkipItsButtonUpdater::_image).AddOptional("_text", &SkipItsButtonUpdater::_text);
 }
 
 void SkipItsButtonUpdater::OnCreate() {

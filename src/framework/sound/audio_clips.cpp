@@ -7,7 +7,9 @@
 #include "platform/logging.h"
 
 void AudioClipData::Describe(Fields<AudioClipData>& fields) {
-    fields.Add("type", &AudioClipData::type).Add("clip", &AudioClipData::clip).Add("volume", &AudioClipData::volume);
+    fields.Add("type", &AudioClipData::type)
+        .AddOptional("clip", &AudioClipData::clip)
+        .Add("volume", &AudioClipData::volume);
 }
 
 void AudioClips::Describe(Fields<AudioClips>& fields) {

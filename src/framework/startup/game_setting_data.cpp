@@ -11,11 +11,11 @@ namespace Corvane {
 
 void GameSettingData::Describe(Fields<GameSettingData>& fields) {
     fields.Add("General", &GameSettingData::General)
-        .Add("LoadingScreenData", &GameSettingData::LoadingScreenData)
-        .Add("RateUsData", &GameSettingData::RateUsData)
+        .AddOptional("LoadingScreenData", &GameSettingData::LoadingScreenData)
+        .AddOptional("RateUsData", &GameSettingData::RateUsData)
         .Add("Sounds", &GameSettingData::Sounds)
-        .Add("SoundData", &GameSettingData::SoundData)
-        .Add("MusicData", &GameSettingData::MusicData)
+        .AddOptional("SoundData", &GameSettingData::SoundData)
+        .AddOptional("MusicData", &GameSettingData::MusicData)
         .Add("Haptics", &GameSettingData::Haptics);
 }
 

@@ -33,7 +33,7 @@ void MainMenu::UpdateTabsPosition() {
 void MainMenuTabButton::Describe(Fields<MainMenuTabButton>& fields) {
     fields.Add("_backgroundActive", &MainMenuTabButton::_backgroundActive)
         .Add("_icon", &MainMenuTabButton::_icon)
-        .Add("_hideSeparator", &MainMenuTabButton::_hideSeparator);
+        .AddOptional("_hideSeparator", &MainMenuTabButton::_hideSeparator);
 }
 
 void MainMenuTabButton::ChangeSelectionState(bool isSelected) {

@@ -29,7 +29,9 @@ bool othersFadeOut(const IPopup& popup) {
 }  // namespace
 
 void IPopup::Describe(Fields<IPopup>& fields) {
-    fields.Add("canvasGroup", &IPopup::canvasGroup)
+    fields.AddOptional("canvasGroup", &IPopup::canvasGroup)
+        .Require([](const IPopup& popup) { return popup.canvasGroup || popup.GetComponent<CanvasGroup>(); },
+                 "needs canvasGroup, or a CanvasGroup of its own, to fade")
         .Operation("Hide", &IPopup::Hide)
         .Operation("HideAlpha", &IPopup::HideAlpha)
         .Operation("HideWithoutAnim", &IPopup::HideWithoutAnim);

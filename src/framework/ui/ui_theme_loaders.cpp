@@ -22,7 +22,7 @@ void setPictures(const Ref<UIToggle>& toggle, const Sprite& on, const Sprite& of
 }  // namespace
 
 void UIThemeLoader::Describe(Fields<UIThemeLoader>& fields) {
-    fields.Add("_uiThemeData", &UIThemeLoader::_uiThemeData).Operation("SetTheme", &UIThemeLoader::SetTheme);
+    fields.AddOptional("_uiThemeData", &UIThemeLoader::_uiThemeData).Operation("SetTheme", &UIThemeLoader::SetTheme);
 }
 
 void UIThemeLoader::DisablePanel(SceneObject& panel) {
@@ -44,9 +44,9 @@ void UICanvasThemeLoader::SetTheme() {
 }
 
 void UIStartThemeLoader::Describe(Fields<UIStartThemeLoader>& fields) {
-    fields.Add("_startText", &UIStartThemeLoader::_startText)
-        .Add("_swerve", &UIStartThemeLoader::_swerve)
-        .Add("_hand", &UIStartThemeLoader::_hand);
+    fields.AddOptional("_startText", &UIStartThemeLoader::_startText)
+        .AddOptional("_swerve", &UIStartThemeLoader::_swerve)
+        .AddOptional("_hand", &UIStartThemeLoader::_hand);
 }
 
 void UIStartThemeLoader::SetTheme() {
@@ -61,12 +61,12 @@ void UIStartThemeLoader::SetTheme() {
 }
 
 void UIHeaderThemeLoader::Describe(Fields<UIHeaderThemeLoader>& fields) {
-    fields.Add("_settings", &UIHeaderThemeLoader::_settings)
-        .Add("_sound", &UIHeaderThemeLoader::_sound)
-        .Add("_music", &UIHeaderThemeLoader::_music)
-        .Add("_haptic", &UIHeaderThemeLoader::_haptic)
-        .Add("_moneyBackground", &UIHeaderThemeLoader::_moneyBackground)
-        .Add("_moneyIcon", &UIHeaderThemeLoader::_moneyIcon)
+    fields.AddOptional("_settings", &UIHeaderThemeLoader::_settings)
+        .AddOptional("_sound", &UIHeaderThemeLoader::_sound)
+        .AddOptional("_music", &UIHeaderThemeLoader::_music)
+        .AddOptional("_haptic", &UIHeaderThemeLoader::_haptic)
+        .AddOptional("_moneyBackground", &UIHeaderThemeLoader::_moneyBackground)
+        .AddOptional("_moneyIcon", &UIHeaderThemeLoader::_moneyIcon)
         .Add("_upgradeButtons", &UIHeaderThemeLoader::_upgradeButtons);
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 void CharSkin::Describe(Fields<CharSkin>& fields) {
     fields.Add("ScaleRopeHolder", &CharSkin::ScaleRopeHolder)
-        .Add("RopeTransformReference", &CharSkin::RopeTransformReference)
+        .AddOptional("RopeTransformReference", &CharSkin::RopeTransformReference)
         .Add("Anim", &CharSkin::Anim);
 }
 

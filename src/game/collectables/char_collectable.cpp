@@ -18,7 +18,7 @@ constexpr float kSpeedInState2 = 0.5f;
 void CharCollectable::Describe(Fields<CharCollectable>& fields) {
     fields.Add("DefaultForwardSpeed", &CharCollectable::DefaultForwardSpeed)
         .Add("EnableForwardWhenPlayerCloseTo", &CharCollectable::EnableForwardWhenPlayerCloseTo)
-        .Add("animator", &CharCollectable::animator);
+        .AddOptional("animator", &CharCollectable::animator);
 }
 
 void CharCollectable::OnUpdate() {

@@ -21,8 +21,8 @@ constexpr int kMostKnots = 1000;
 
 void Collectable::Describe(Fields<Collectable>& fields) {
     fields.Add("SpawnNewOnMax", &Collectable::SpawnNewOnMax)
-        .Add("collGroup", &Collectable::collGroup)
-        .Add("collect", &Collectable::collect)
+        .AddOptional("collGroup", &Collectable::collGroup)
+        .AddOptional("collect", &Collectable::collect)
         .Add("isForwardAnim", &Collectable::isForwardAnim)
         .Operation("StopTakingShots", &Collectable::StopTakingShots);
 }

@@ -37,8 +37,8 @@ Vec3 CollectableNode::ClassRange::Next() {
 void CollectableNode::Describe(Fields<CollectableNode>& fields) {
     fields.Add("Total", &CollectableNode::Total)
         .Add("KnotPrefab", &CollectableNode::KnotPrefab)
-        .Add("KnotParent", &CollectableNode::KnotParent)
-        .Add("DeformObj", &CollectableNode::DeformObj)
+        .AddOptional("KnotParent", &CollectableNode::KnotParent)
+        .AddOptional("DeformObj", &CollectableNode::DeformObj)
         .Add("DeformScalePerKnot", &CollectableNode::DeformScalePerKnot)
         .Add("KnotAddDelay", &CollectableNode::KnotAddDelay)
         .Add("RangePos", &CollectableNode::RangePos)

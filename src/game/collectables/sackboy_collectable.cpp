@@ -8,7 +8,7 @@
 namespace game {
 
 void SackboyCollectable::Describe(Fields<SackboyCollectable>& fields) {
-    fields.Add("UIBar", &SackboyCollectable::UIBar)
+    fields.AddOptional("UIBar", &SackboyCollectable::UIBar)
         .Add("Mesh", &SackboyCollectable::Mesh)
         .Add("MatOffsetRange", &SackboyCollectable::MatOffsetRange)
         .Add("HideObjectsWhenKilled", &SackboyCollectable::HideObjectsWhenKilled)

@@ -21,7 +21,7 @@ void DataGame::ClassConveyor::Describe(Fields<ClassConveyor>& fields) {
 
 void DataGame::ClassRopeItem::Describe(Fields<ClassRopeItem>& fields) {
     fields.Add("PrefabBulletRope", &ClassRopeItem::PrefabBulletRope)
-        .Add("Mat", &ClassRopeItem::Mat)
+        .AddOptional("Mat", &ClassRopeItem::Mat)
         .Add("Power", &ClassRopeItem::Power)
         .Add("IdleEarnMoney", &ClassRopeItem::IdleEarnMoney)
         .Add("MoneyTextColor", &ClassRopeItem::MoneyTextColor);

@@ -6,7 +6,7 @@ namespace game {
 
 void DataTheme::Item::Describe(Fields<Item>& fields) {
     fields.Add("Level", &Item::Level)
-        .Add("Skybox", &Item::Skybox)
+        .AddOptional("Skybox", &Item::Skybox)
         .Add("ThemeChildObjectIndex", &Item::ThemeChildObjectIndex);
 }
 

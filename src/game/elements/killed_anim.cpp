@@ -6,7 +6,7 @@
 namespace game {
 
 void KilledAnim::Describe(Fields<KilledAnim>& fields) {
-    fields.Add("_animator", &KilledAnim::_animator)
+    fields.AddOptional("_animator", &KilledAnim::_animator)
         .Add("TwRotateOffet", &KilledAnim::TwRotateOffet)
         .Add("TwPosOffet", &KilledAnim::TwPosOffet)
         .Add("TwDuration", &KilledAnim::TwDuration);

@@ -31,7 +31,9 @@ void MoneyStack::Describe(Fields<MoneyStack>& fields) {
         .Add("_collectAnimDuration", &MoneyStack::_collectAnimDuration)
         .Add("_collectAnimDelayOffset", &MoneyStack::_collectAnimDelayOffset)
         .Add("_rotateOFfsetPerYGrid", &MoneyStack::_rotateOFfsetPerYGrid)
-        .Add("_boxCollider", &MoneyStack::_boxCollider);
+        .AddOptional("_boxCollider", &MoneyStack::_boxCollider)
+        .Require([](const MoneyStack& stack) { return stack.GridSize != Vec3(0) || stack._boxCollider; },
+                 "a stack without a GridSize scatters its money in _boxCollider, which is left empty");
 }
 
 void MoneyStack::OnEnable() {

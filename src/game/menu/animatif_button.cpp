@@ -20,7 +20,7 @@ constexpr float kBreathSeconds = 1;
 void AnimatifButton::Describe(Fields<AnimatifButton>& fields) {
     fields.Add("EnableShineEffect", &AnimatifButton::EnableShineEffect)
         .Add("EnableStartScaleAnim", &AnimatifButton::EnableStartScaleAnim)
-        .Add("animator", &AnimatifButton::animator)
+        .AddOptional("animator", &AnimatifButton::animator)
         .Operation("Show", &AnimatifButton::Show)
         .Operation("Hide", &AnimatifButton::Hide);
 }

@@ -29,7 +29,7 @@ void PreviewManager::Describe(Fields<PreviewManager>& fields) {
         .Add("player", &PreviewManager::_player)
         .Add("pet", &PreviewManager::_pet)
         .Add("previewCam", &PreviewManager::_previewCam)
-        .Add("RotateCam", &PreviewManager::RotateCam)
+        .AddOptional("RotateCam", &PreviewManager::RotateCam)
         .Add("RotateCamSpeed", &PreviewManager::RotateCamSpeed);
 }
 

@@ -30,7 +30,7 @@ constexpr float kWarningShakeSeconds = 0.7f;
 void Ropes::Describe(Fields<Ropes>& fields) {
     fields.Add("LoadFromSavedRopes", &Ropes::LoadFromSavedRopes)
         .Add("RopeContainer", &Ropes::RopeContainer)
-        .Add("UIMaxCapacity", &Ropes::UIMaxCapacity)
+        .AddOptional("UIMaxCapacity", &Ropes::UIMaxCapacity)
         .Add("AddRopeTotalDuration", &Ropes::AddRopeTotalDuration)
         .Add("MergeRopeTotalDuration", &Ropes::MergeRopeTotalDuration);
 }

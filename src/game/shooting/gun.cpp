@@ -12,7 +12,7 @@ namespace game {
 void Gun::Describe(Fields<Gun>& fields) {
     fields.Add("EventOnShoot", &Gun::EventOnShoot)
         .Add("BulletSpawnPos", &Gun::BulletSpawnPos)
-        .Add("BulletSpawnParent", &Gun::BulletSpawnParent)
+        .AddOptional("BulletSpawnParent", &Gun::BulletSpawnParent)
         .Add("VibrateOnShoot", &Gun::VibrateOnShoot)
         .Add("VibrateOnBulletHit", &Gun::VibrateOnBulletHit)
         .Add("BulletDamageScale", &Gun::BulletDamageScale)

@@ -23,7 +23,7 @@ void RewardOfferButton::Describe(Fields<RewardOfferButton>& fields) {
         .Add("_titleTMPText", &RewardOfferButton::_titleTMPText)
         .Add("_skipItsUpdater", &RewardOfferButton::_skipItsUpdater)
         .Add("_button", &RewardOfferButton::_button)
-        .Add("_rewardOfferData", &RewardOfferButton::_rewardOfferData)
+        .AddOptional("_rewardOfferData", &RewardOfferButton::_rewardOfferData)
         .Add("AutoCloseRules", &RewardOfferButton::AutoCloseRules);
 }
 

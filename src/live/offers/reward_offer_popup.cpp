@@ -32,8 +32,8 @@ std::string withRopeCount(std::string text, int count) {
 
 void RewardOfferPopup::IconPanelClass::Describe(Fields<IconPanelClass>& fields) {
     fields.Add("Panel", &IconPanelClass::Panel)
-        .Add("_iconImageLeft", &IconPanelClass::_iconImageLeft)
-        .Add("_iconImageRight", &IconPanelClass::_iconImageRight);
+        .AddOptional("_iconImageLeft", &IconPanelClass::_iconImageLeft)
+        .AddOptional("_iconImageRight", &IconPanelClass::_iconImageRight);
 }
 
 void RewardOfferPopup::Describe(Fields<RewardOfferPopup>& fields) {
@@ -41,14 +41,14 @@ void RewardOfferPopup::Describe(Fields<RewardOfferPopup>& fields) {
         .Add("PanelDoubleImage", &RewardOfferPopup::PanelDoubleImage)
         .Add("PanelRopes", &RewardOfferPopup::PanelRopes)
         .Add("_nameTMPText", &RewardOfferPopup::_nameTMPText)
-        .Add("_titleTMPText", &RewardOfferPopup::_titleTMPText)
+        .AddOptional("_titleTMPText", &RewardOfferPopup::_titleTMPText)
         .Add("_rewardDescription", &RewardOfferPopup::_rewardDescription)
         .Add("_upgradeButton", &RewardOfferPopup::_upgradeButton)
         .Add("_buttonNoThanks", &RewardOfferPopup::_buttonNoThanks)
         .Add("_popup", &RewardOfferPopup::_popup)
         .Add("ropes", &RewardOfferPopup::ropes)
         .Add("_delayedNoThanks", &RewardOfferPopup::_delayedNoThanks)
-        .Add("_rewardOfferData", &RewardOfferPopup::_rewardOfferData);
+        .AddOptional("_rewardOfferData", &RewardOfferPopup::_rewardOfferData);
 }
 
 void RewardOfferPopup::Construct(Ref<Corvane::LevelManager> levelManager, Ref<SignalBus> signalBus,

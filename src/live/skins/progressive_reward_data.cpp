@@ -13,8 +13,8 @@ void ProgressiveReward::Describe(Fields<ProgressiveReward>& fields) {
         .Add("ProgressiveIcon", &ProgressiveReward::ProgressiveIcon)
         .Add("FireRate", &ProgressiveReward::FireRate)
         .Add("FireRange", &ProgressiveReward::FireRange)
-        .Add("PrefabSkin", &ProgressiveReward::PrefabSkin)
-        .Add("PrefabFinishRewardPose", &ProgressiveReward::PrefabFinishRewardPose)
+        .AddOptional("PrefabSkin", &ProgressiveReward::PrefabSkin)
+        .AddOptional("PrefabFinishRewardPose", &ProgressiveReward::PrefabFinishRewardPose)
         .Add("Index", &ProgressiveReward::Index);
 }
 

@@ -17,12 +17,12 @@ void showBonus(const Ref<Label>& label, int bonus) {
 
 void ProgressiveRewardOfferItemShow::Describe(Fields<ProgressiveRewardOfferItemShow>& fields) {
     fields.Add("CharType", &ProgressiveRewardOfferItemShow::CharType)
-        .Add("_title", &ProgressiveRewardOfferItemShow::_title)
+        .AddOptional("_title", &ProgressiveRewardOfferItemShow::_title)
         .Add("_plainTitle", &ProgressiveRewardOfferItemShow::_plainTitle)
-        .Add("_currentFireRate", &ProgressiveRewardOfferItemShow::_currentFireRate)
-        .Add("_currentFireRange", &ProgressiveRewardOfferItemShow::_currentFireRange)
-        .Add("_claimFireRate", &ProgressiveRewardOfferItemShow::_claimFireRate)
-        .Add("_claimFireRange", &ProgressiveRewardOfferItemShow::_claimFireRange);
+        .AddOptional("_currentFireRate", &ProgressiveRewardOfferItemShow::_currentFireRate)
+        .AddOptional("_currentFireRange", &ProgressiveRewardOfferItemShow::_currentFireRange)
+        .AddOptional("_claimFireRate", &ProgressiveRewardOfferItemShow::_claimFireRate)
+        .AddOptional("_claimFireRange", &ProgressiveRewardOfferItemShow::_claimFireRange);
 }
 
 void ProgressiveRewardOfferItemShow::Construct(Ref<ProgressiveRewardManager> rewardManager, Ref<PetManager> petManager,

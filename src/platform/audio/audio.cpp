@@ -26,7 +26,7 @@ void AudioClip::Preload() {
 }
 
 void AudioSource::Describe(Fields<AudioSource>& fields) {
-    fields.Add("Clip", &AudioSource::Clip).Add("PlayOnCreate", &AudioSource::PlayOnCreate);
+    fields.AddOptional("Clip", &AudioSource::Clip).Add("PlayOnCreate", &AudioSource::PlayOnCreate);
     fields.Add("Volume", &AudioSource::_volume).Add("Pitch", &AudioSource::_pitch);
     fields.Add("Loop", &AudioSource::_loop).Add("Mute", &AudioSource::_mute);
     fields.Operation("Play", &AudioSource::Play).Operation("Stop", &AudioSource::Stop);

@@ -23,7 +23,7 @@ Vec2 clampTo(const Area& area, Vec2 point) {
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Add("content", &ScrollView::Content)
-        .Add("scrollbar", &ScrollView::VerticalScrollbar)
+        .AddOptional("scrollbar", &ScrollView::VerticalScrollbar)
         .Add("horizontal", &ScrollView::Horizontal)
         .Add("vertical", &ScrollView::Vertical)
         .Add("inertia", &ScrollView::_inertia)

@@ -17,7 +17,7 @@ void span(Rect& rect, int axis, float from, float to) {
 
 void Slider::Describe(Fields<Slider>& fields) {
     fields.Add("fill", &Slider::_fill)
-        .Add("handle", &Slider::_handle)
+        .AddOptional("handle", &Slider::_handle)
         .Add("direction", &Slider::_direction)
         .Add("value", &Slider::_value)
         .Add("min", &Slider::_min)

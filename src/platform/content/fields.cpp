@@ -22,6 +22,23 @@ void checkRules(const FieldList& list, void* object, const Node& node) {
     if (list.Base) checkRules(*list.Base, list.ToBase(object), node);
 }
 
+void tellUnfilled(const Node& node, const char* field, const ReadContext& context) {
+    try {
+        if (const Node* written = node.Find(field)) written->Fail("must refer to something");
+        node.Fail(fmt::format("needs {} to refer to something", field));
+    } catch (const ContentError& error) {
+        if (!context.Unfilled) throw;
+        context.Unfilled->push_back(error);
+    }
+}
+
+void checkFilled(const FieldList& list, void* object, const Node& node, const ReadContext& context) {
+    for (const FieldList::Field& field : list.Members) {
+        if (field.IsEmpty && field.IsEmpty(field.Locate(object, field.Member))) tellUnfilled(node, field.Name, context);
+    }
+    if (list.Base) checkFilled(*list.Base, list.ToBase(object), node, context);
+}
+
 }  // namespace
 
 void FieldList::Read(void* object, const Node& node, const ReadContext& context) const {
@@ -34,6 +51,8 @@ void FieldList::Read(void* object, const Node& node, const ReadContext& context)
     if (context.RefusesForeignRecords && !hasOwnField && !node.AsMap().empty()) {
         node.Fail(fmt::format("it holds none of the fields of {}", Type->Name));
     }
+    // First, as a rule may follow a reference.
+    if (!context.IgnoresUnknownFields) checkFilled(*this, object, node, context);
     checkRules(*this, object, node);
 }
 

@@ -36,8 +36,17 @@ detail::AssetKind namedKind(const Node& className, detail::AssetKind expected) {
 SceneObject& Library::Template(const Node& reference) {
     if (const auto known = _templates.find(reference.AsText()); known != _templates.end()) return *known->second;
     TreeBuilder builder;
-    return listWhileReading(_templates, reference.AsText(), builder.MakeObjects(Description(reference)),
-                            [&](SceneObject&) { builder.ReadFields(); });
+    SceneObject& made = listWhileReading(_templates, reference.AsText(), builder.MakeObjects(Description(reference)),
+                                         [&](SceneObject&) { builder.ReadFields(); });
+    if (!builder.Unfilled().empty()) _unfilled.emplace(&made, builder.Unfilled().front());
+    return made;
+}
+
+void Library::CheckCopyable(const SceneObject& object) const {
+    if (_unfilled.empty()) return;
+    const SceneObject* root = &object;
+    while (const Ref<SceneObject> parent = root->Parent()) root = parent.Get();
+    if (const auto unfilled = _unfilled.find(root); unfilled != _unfilled.end()) throw unfilled->second;
 }
 
 Asset& Library::AssetAt(const Node& reference, detail::AssetKind kind) {

@@ -7,6 +7,9 @@
 class Library {
 public:
     SceneObject& Template(const Node& reference);
+    /// Throws the ContentError that keeps the template holding `object` from being copied: a reference that one of
+    /// its classes needs is left empty. Checked only then, so that a template nobody copies does not stop the game.
+    void CheckCopyable(const SceneObject& object) const;
     /// `reference` names a file or holds the asset inline.
     Asset& AssetAt(const Node& reference, detail::AssetKind kind);
     const Node& Description(const Node& reference) { return _expander.ObjectFile(reference); }
@@ -18,6 +21,7 @@ private:
 
     Expander _expander;
     std::map<std::string, std::unique_ptr<SceneObject>> _templates;
+    std::map<const SceneObject*, ContentError> _unfilled;
     /// By file name; an inline asset by its text, so that equal ones are shared.
     std::map<std::string, std::unique_ptr<Asset>> _assets;
 };

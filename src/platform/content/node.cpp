@@ -96,9 +96,13 @@ Node& Node::PlaceAt(const Node& source) {
     return *this;
 }
 
+std::string ContentPlace::Prefix() const {
+    if (!File) return "";
+    return Line > 0 ? fmt::format("{}:{}: ", *File, Line) : *File + ": ";
+}
+
 void Node::Fail(std::string_view problem) const {
-    std::string place;
-    if (_file) place = _line > 0 ? fmt::format("{}:{}: ", *_file, _line) : *_file + ": ";
+    std::string place = Place().Prefix();
     if (!_key.empty()) place += _key + ": ";
     throw ContentError(place + std::string(problem));
 }

@@ -56,7 +56,8 @@ std::unique_ptr<SceneObject> TreeBuilder::MakeObjects(const Node& description) {
 
 void TreeBuilder::ReadFields() {
     for (const auto& [component, fields] : _unread) {
-        component->Class().Fields().Read(dynamic_cast<void*>(component), *fields, {&component->Object()});
+        component->Class().Fields().Read(dynamic_cast<void*>(component), *fields,
+                                         {.Origin = &component->Object(), .Unfilled = &_unfilled});
     }
 }
 
@@ -92,8 +93,11 @@ std::unique_ptr<SceneObject> TreeBuilder::copyShape(const SceneObject& source, C
     copy->_rotation = source._rotation;
     copy->_scale = source._scale;
     copies[source.Life().Identity()] = copy.get();
-    for (const auto& component : source._components)
-        copies[component->Life().Identity()] = &copy->attach(component->Class());
+    for (const auto& component : source._components) {
+        Component& copied = copy->attach(component->Class());
+        copied._place = component->_place;
+        copies[component->Life().Identity()] = &copied;
+    }
     for (const auto& child : source._children) copy->adopt(copyShape(*child, copies));
     return copy;
 }
@@ -146,7 +150,9 @@ void TreeBuilder::addComponent(SceneObject& object, const Node& fields) {
     const std::string_view key = fields.Key();
     const ComponentClass* componentClass = AppState<ClassRegistry>().FindComponent(key.substr(0, key.find('#')));
     if (!componentClass) fields.Fail("there is no such component class");
-    _unread.emplace_back(&object.attach(*componentClass), &fields);
+    Component& component = object.attach(*componentClass);
+    component._place = fields.Place();
+    _unread.emplace_back(&component, &fields);
 }
 
 void TreeBuilder::addChild(SceneObject& parent, const Node& description) {

@@ -13,6 +13,8 @@ public:
     void ReadFields();
     /// The fields that content gives a component of the tree, with their file and line.
     const Node& DescriptionOf(const Component& component) const;
+    /// What the fields leave empty of the references that their classes need, for the caller to throw when it matters.
+    const std::vector<ContentError>& Unfilled() const { return _unfilled; }
 
     /// Follows a reference that content makes from `origin`; see Codec<Ref<T>>.
     static SceneObject& Locate(const Node& reference, SceneObject* origin);
@@ -27,4 +29,5 @@ private:
     void addChild(SceneObject& parent, const Node& description);
 
     std::vector<std::pair<Component*, const Node*>> _unread;
+    std::vector<ContentError> _unfilled;
 };

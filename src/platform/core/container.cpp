@@ -56,7 +56,7 @@ void Container::BindComponent(Component& component, std::string_view className) 
 void Container::BuildServices() {
     for (size_t i = 0; i < _bindings.size(); ++i) {
         Binding& binding = *_bindings[i];
-        if (binding.IsEager && !binding.Instance) logging::Guarded(nullptr, [&] { create(binding); });
+        if (binding.IsEager && !binding.Instance) logging::GuardedBut<ContentError>(nullptr, [&] { create(binding); });
     }
 }
 
@@ -74,11 +74,12 @@ void Container::DisposeServices() {
 }
 
 Container::Binding& Container::add(TypeId type, bool isEager) {
-    return *_bindings.emplace_back(std::make_unique<Binding>(Binding{type, isEager}));
+    return *_bindings.emplace_back(
+        std::make_unique<Binding>(Binding{.Type = type, .IsEager = isEager, .Place = _installing}));
 }
 
 void Container::setInstance(Binding& binding, Tracked* instance) {
-    if (!instance) throw std::logic_error(fmt::format("there is no {} to bind", binding.Type->Name));
+    if (!instance) throw MissingBinding(fmt::format("there is no {} to bind", binding.Type->Name));
     binding.Instance = instance;
 }
 
@@ -93,7 +94,7 @@ detail::Resolved Container::resolve(TypeId wanted, TypeId asker, bool isOptional
     if (found == _exposed.end()) {
         if (_parent) return _parent->resolve(wanted, asker, isOptional);
         if (isOptional) return {};
-        throw std::logic_error(fmt::format("{} asks for {}, which nothing binds", nameOf(asker), wanted->Name));
+        throw MissingBinding(fmt::format("{} asks for {}, which nothing binds", nameOf(asker), wanted->Name));
     }
     const Exposed& exposed = found->second;
     Binding& binding = *exposed.Source;
@@ -117,7 +118,8 @@ void Container::create(Binding& binding) {
             int& Running;
         } creating{binding, ++_constructorsRunning};
         binding.IsBeingCreated = true;
-        std::unique_ptr<Tracked> made(binding.Create(*this));
+        std::unique_ptr<Tracked> made;
+        WhereAsked(binding.Place, [&] { made.reset(binding.Create(*this)); });
         binding.Instance = made.get();
         _owned.push_back(std::move(made));
     }
@@ -128,7 +130,11 @@ void Container::create(Binding& binding) {
 
 void Container::finishCreated() {
     for (Binding* binding : std::exchange(_awaitingInjection, {})) {
-        if (binding->Inject) logging::Guarded(nullptr, [&] { binding->Inject(*binding->Instance, *this); });
+        if (binding->Inject) {
+            logging::GuardedBut<ContentError>(binding->Instance.Get(), [&] {
+                WhereAsked(binding->Place, [&] { binding->Inject(*binding->Instance, *this); });
+            });
+        }
         if (_isInitialized) initialize(*binding, Broken::IsLogged);
     }
 }
@@ -136,7 +142,7 @@ void Container::finishCreated() {
 void Container::initialize(Binding& binding, Broken broken) {
     const auto initializable = binding.Instance.As<IInitializable>();
     if (!initializable || std::exchange(binding.IsInitialized, true)) return;
-    const auto start = [&] { initializable->Initialize(); };
+    const auto start = [&] { WhereAsked(binding.Place, [&] { initializable->Initialize(); }); };
     if (broken == Broken::EndsTheStart) {
         logging::GuardedBut<ContentError>(binding.Instance.Get(), start);
     } else {

@@ -43,6 +43,7 @@ std::unique_ptr<SceneObject> build(const Node& description, const std::string& n
     TreeBuilder builder;
     std::unique_ptr<SceneObject> root = builder.MakeObjects(description);
     builder.ReadFields();
+    if (!builder.Unfilled().empty()) throw builder.Unfilled().front();
     checkWayOn(name, *root, builder, description);
     return root;
 }
@@ -50,10 +51,13 @@ std::unique_ptr<SceneObject> build(const Node& description, const std::string& n
 void startScope(Container& scope, SceneObject& root) {
     World::Current().SetScope(&scope);
     for (const Ref<Installer>& installer : root.GetComponents<Installer>()) {
-        logging::Guarded(installer.Get(), [&] { installer->InstallBindings(scope); });
+        logging::GuardedBut<ContentError>(installer.Get(), [&] {
+            scope.InstallFrom(installer->Place(), [&] { installer->InstallBindings(scope); });
+        });
     }
     for (const Ref<SceneBinding>& binding : root.GetComponentsInChildren<SceneBinding>(Include::Inactive)) {
-        logging::Guarded(binding.Get(), [&] { binding->InstallBindings(scope); });
+        logging::GuardedBut<ContentError>(
+            binding.Get(), [&] { scope.InstallFrom(binding->Place(), [&] { binding->InstallBindings(scope); }); });
     }
     scope.BuildServices();
     World::Current().BringToLife(root);
@@ -69,6 +73,7 @@ std::shared_ptr<SceneLoad> SceneLoader::Request(std::string name, bool allowsAct
 }
 
 void SceneLoader::Advance() {
+    if (_breakingDown) return BreakDown(*std::exchange(_breakingDown, std::nullopt));
     if (!_pending) return;
     Pending load = *std::exchange(_pending, std::nullopt);
     try {
@@ -132,6 +137,10 @@ void SceneLoader::activate(Pending load) {
     startScope(*_sceneScope, root);
 }
 
+void SceneLoader::BreakDownLater(std::string problem) {
+    if (!_breakingDown) _breakingDown = std::move(problem);
+}
+
 void SceneLoader::BreakDown(const std::string& problem) {
     logging::Error("{}", problem);
     Shutdown();
@@ -162,6 +171,10 @@ std::string NextName() {
 
 Container& Scope() {
     return World::Current().Scope();
+}
+
+void Break(std::string problem) {
+    AppState<SceneLoader>().BreakDownLater(std::move(problem));
 }
 
 }  // namespace scenes

@@ -16,6 +16,8 @@ public:
     void Shutdown();
     /// Ends everything of the app and shows the broken content screen in its place.
     void BreakDown(const std::string& problem);
+    /// The same at the next Advance, as the frame under way still runs on what would end.
+    void BreakDownLater(std::string problem);
 
     const std::string& CurrentName() const { return _currentName; }
 
@@ -35,6 +37,7 @@ private:
 
     std::string _currentName;
     std::optional<Pending> _pending;
+    std::optional<std::string> _breakingDown;
     std::unique_ptr<Container> _projectScope;
     std::unique_ptr<Container> _sceneScope;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/service.h"
+
 int SignalBus::SubscriptionCount() const {
     int count = _parent ? _parent->SubscriptionCount() : 0;
     for (const auto& [signal, listeners] : _channels) count += listeners.Count();
@@ -10,6 +12,6 @@ int SignalBus::SubscriptionCount() const {
 
 detail::Listeners& SignalBus::channel(TypeId signal) {
     if (const auto found = _channels.find(signal); found != _channels.end()) return found->second;
-    if (!_parent) throw std::logic_error(fmt::format("no installer declares the signal {}", signal->Name));
+    if (!_parent) throw MissingBinding(fmt::format("no installer declares the signal {}", signal->Name));
     return _parent->channel(signal);
 }

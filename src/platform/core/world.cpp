@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include "platform/container.h"
+#include "platform/content/library.h"
 #include "platform/content/tree_builder.h"
 #include "platform/core/scheduler.h"
 #include "platform/logging.h"
@@ -150,7 +151,9 @@ void World::endLives(SceneObject& tree) {
 }
 
 void World::inject(Component& component) {
-    logging::Guarded(&component, [&] { component._class->Inject(component, Scope()); });
+    // Content that a component cannot do without stops the scene or the level that it belongs to.
+    logging::GuardedBut<ContentError>(
+        &component, [&] { WhereAsked(component.Place(), [&] { component._class->Inject(component, Scope()); }); });
 }
 
 // Every creation callback comes before the first enable callback, so that OnEnable can rely on its neighbours.
@@ -236,6 +239,7 @@ Ref<SceneObject> CreateObject(std::string name, const Ref<SceneObject>& parent) 
 }
 
 Ref<SceneObject> Instantiate(const Ref<SceneObject>& source, const Ref<SceneObject>& parent) {
+    AppState<Library>().CheckCopyable(*source);
     return spawn(TreeBuilder::Copy(*source), parent);
 }
 

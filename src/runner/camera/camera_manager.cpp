@@ -15,7 +15,7 @@ void LimitInfo::Describe(Fields<LimitInfo>& fields) {
 }
 
 void CameraManager::Describe(Fields<CameraManager>& fields) {
-    fields.Add("Target", &CameraManager::Target)
+    fields.AddOptional("Target", &CameraManager::Target)
         .Add("FollowAxis", &CameraManager::FollowAxis)
         .Add("UseLocalSpaceOnFollow", &CameraManager::UseLocalSpaceOnFollow)
         .Add("SmoothSpeed", &CameraManager::SmoothSpeed)

@@ -10,11 +10,11 @@
 namespace quelbo::runner {
 
 void ProgressBar::Describe(Fields<ProgressBar>& fields) {
-    fields.Add("Bar", &ProgressBar::Bar)
-        .Add("Needle", &ProgressBar::Needle)
+    fields.AddOptional("Bar", &ProgressBar::Bar)
+        .AddOptional("Needle", &ProgressBar::Needle)
         .Add("NeedleRangePos", &ProgressBar::NeedleRangePos)
-        .Add("TextLevel", &ProgressBar::TextLevel)
-        .Add("TextPercent", &ProgressBar::TextPercent);
+        .AddOptional("TextLevel", &ProgressBar::TextLevel)
+        .AddOptional("TextPercent", &ProgressBar::TextPercent);
 }
 
 void ProgressBar::SetLevel(int level) {

@@ -49,7 +49,7 @@ std::pair<Vec3, Vec3> AnimVector::Way(Vec3 current) const {
 }
 
 void TweenAnim::Describe(Fields<TweenAnim>& fields) {
-    fields.Add("Target", &TweenAnim::Target)
+    fields.AddOptional("Target", &TweenAnim::Target)
         .Add("AnimType", &TweenAnim::AnimType)
         .Add("DelayStart", &TweenAnim::DelayStart)
         .Add("Time", &TweenAnim::Time)

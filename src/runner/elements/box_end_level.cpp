@@ -10,7 +10,7 @@ namespace quelbo::runner {
 
 void BoxEndLevel::Describe(Fields<BoxEndLevel>& fields) {
     fields.Add("TextHealth", &BoxEndLevel::TextHealth)
-        .Add("animator", &BoxEndLevel::animator)
+        .AddOptional("animator", &BoxEndLevel::animator)
         .Add("RewardMoney", &BoxEndLevel::RewardMoney);
 }
 

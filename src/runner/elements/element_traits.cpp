@@ -24,8 +24,8 @@ void ClassProperty::Describe(Fields<ClassProperty>& fields) {
     fields.Add("Enabled", &ClassProperty::Enabled)
         .Add("Value", &ClassProperty::_value)
         .Add("defaultValue", &ClassProperty::defaultValue)
-        .Add("UIBar", &ClassProperty::UIBar)
-        .Add("Text", &ClassProperty::Text);
+        .AddOptional("UIBar", &ClassProperty::UIBar)
+        .AddOptional("Text", &ClassProperty::Text);
 }
 
 void ClassProperty::SetValue(float value) {

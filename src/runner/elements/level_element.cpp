@@ -23,7 +23,7 @@ void LevelElement::Describe(Fields<LevelElement>& fields) {
         .Add("PreDestroyObjects", &LevelElement::PreDestroyObjects)
         .Add("EventDestroyed", &LevelElement::EventDestroyed)
         .Add("LevelObjectType", &LevelElement::LevelObjectType)
-        .Add("TextValue", &LevelElement::TextValue)
+        .AddOptional("TextValue", &LevelElement::TextValue)
         .Add("VibrateOnPlayerHit", &LevelElement::VibrateOnPlayerHit)
         .Add("DontHideWhenDestroySelf", &LevelElement::DontHideWhenDestroySelf);
 }

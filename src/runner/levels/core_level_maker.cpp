@@ -36,12 +36,12 @@ void ListElement::Describe(Fields<ListElement>& fields) {
 void LevelMakerItem::Describe(Fields<LevelMakerItem>& fields) {
     fields.Add("InsertType", &LevelMakerItem::InsertType)
         .Add("Elements", &LevelMakerItem::Elements)
-        .Add("PrefabEnd", &LevelMakerItem::PrefabEnd)
+        .AddOptional("PrefabEnd", &LevelMakerItem::PrefabEnd)
         .Add("SpaceMin", &LevelMakerItem::SpaceMin)
         .Add("StartIndex", &LevelMakerItem::StartIndex)
         .Add("SpawnDirection", &LevelMakerItem::SpawnDirection)
         .Add("SpaceMax", &LevelMakerItem::SpaceMax)
-        .Add("ReferenceForLimit", &LevelMakerItem::ReferenceForLimit)
+        .AddOptional("ReferenceForLimit", &LevelMakerItem::ReferenceForLimit)
         .Add("Limits", &LevelMakerItem::Limits)
         .Add("LimitDistance", &LevelMakerItem::LimitDistance);
 }
@@ -52,7 +52,7 @@ void LevelData::Describe(Fields<LevelData>& fields) {
 
 void CoreLevelMaker::Describe(Fields<CoreLevelMaker>& fields) {
     fields.Add("Levels", &CoreLevelMaker::Levels)
-        .Add("StartPart", &CoreLevelMaker::StartPart)
+        .AddOptional("StartPart", &CoreLevelMaker::StartPart)
         .Add("ClearChildObjects", &CoreLevelMaker::ClearChildObjects);
     fields.Require([](const CoreLevelMaker& maker) { return !maker.Levels.empty(); }, "Levels is empty");
 }

@@ -40,7 +40,7 @@ void CPVideoList::Describe(Fields<CPVideoList>& fields) {
 }
 
 void CPButton::Describe(Fields<CPButton>& fields) {
-    fields.Add("_vp", &CPButton::_vp).Add("_videoList", &CPButton::_videoList);
+    fields.AddOptional("_vp", &CPButton::_vp).AddOptional("_videoList", &CPButton::_videoList);
 }
 
 void CPButton::OnCreate() {

@@ -16,7 +16,7 @@ constexpr double kSwingDegrees = 60;
 }  // namespace
 
 void SplashScreen::Describe(Fields<SplashScreen>& fields) {
-    fields.Add("_settings", &SplashScreen::_settings)
+    fields.AddOptional("_settings", &SplashScreen::_settings)
         .Add("_karvelLogoImage", &SplashScreen::_karvelLogoImage)
         .Add("_crossImage", &SplashScreen::_crossImage)
         .Add("_companyLogoImage", &SplashScreen::_companyLogoImage)

@@ -6,7 +6,7 @@
 #include "template_runner/player/player_base.h"
 
 void MiniGameBase::Describe(Fields<MiniGameBase>& fields) {
-    fields.Add("_conveyorPoint", &MiniGameBase::_conveyorPoint);
+    fields.AddOptional("_conveyorPoint", &MiniGameBase::_conveyorPoint);
 }
 
 void MiniGameStaticTypeData::Perform(PlayerBase& player, MiniGame& miniGame, Vec3 startPosition) const {

@@ -7,8 +7,8 @@ void Moveable::Describe(Fields<Moveable>& fields) {
     fields.Add("_moveableType", &Moveable::_moveableType)
         .Add("_endPosition", &Moveable::_endPosition)
         .Add("_speed", &Moveable::_speed)
-        .Add("_fxSpark1", &Moveable::_fxSpark1)
-        .Add("_fxSpark2", &Moveable::_fxSpark2);
+        .AddOptional("_fxSpark1", &Moveable::_fxSpark1)
+        .AddOptional("_fxSpark2", &Moveable::_fxSpark2);
 }
 
 void Moveable::Init() {

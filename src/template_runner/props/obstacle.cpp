@@ -51,7 +51,7 @@ void Obstacle::Destroy() {
 }
 
 void ObstacleInteraction::Describe(Fields<ObstacleInteraction>& fields) {
-    fields.Add("_obstacle", &ObstacleInteraction::_obstacle);
+    fields.AddOptional("_obstacle", &ObstacleInteraction::_obstacle);
 }
 
 void ObstacleInteraction::Construct(Ref<Corvane::HapticManager> hapticManager, Ref<PlayerManager> playerManager) {

@@ -17,8 +17,8 @@ Vec3 inLaneOf(const PlayerBase& player, const SceneObject& point) {
 
 void MiniGameHost::Describe(Fields<MiniGameHost>& fields) {
     fields.Add("_collectables", &MiniGameHost::_collectables)
-        .Add("_gate", &MiniGameHost::_gate)
-        .Add("_payer", &MiniGameHost::_payer)
+        .AddOptional("_gate", &MiniGameHost::_gate)
+        .AddOptional("_payer", &MiniGameHost::_payer)
         .Add("_payInterval", &MiniGameHost::_payInterval)
         .Add("_holdSeconds", &MiniGameHost::_holdSeconds);
 }

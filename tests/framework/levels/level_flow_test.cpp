@@ -207,7 +207,10 @@ TEST_F(LevelFlowTest, ABrokenLevelFileIsReportedOnceAndAnotherIsBuiltInItsPlace)
         {second(R"({"Type":70,"SaveableLevelObjects":[{},NaN]})"), "element 2: element 2: this is no value"},
         {second(R"({"Type":70,"SaveableLevelObjects":[{"Type":0}]})"), "element 2: element 1: unknown kind"},
         {second(R"({"Type":70,"SaveableLevelObjects":[)" + crowd + "]}"), "element 2: the platform has no anchor"},
+        {second(R"({"Type":60})"), "templates/money/stack.yaml:1: game::MoneyStack: needs PrefabMoney to refer"},
     };
+    // Its template lacks a reference that its class needs, which breaks only the levels that hold the element.
+    WriteContent("templates/money/stack.yaml", "components: {game::MoneyStack: {GridSize: [1, 1, 1]}}");
     Options.AllowsErrors = true;
     Run("wait 0.1");
     int announced = 0;
