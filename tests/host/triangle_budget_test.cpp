@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "host/desktop/renderer.h"
+#include "live/skins/progressive_reward_data.h"
 #include "support/game_test.h"
 
 namespace {
@@ -25,6 +26,24 @@ protected:
     TriangleBudgetTest() { Options.Size = GetParam(); }
 
     int DrawnTriangles() { return Game().Draw().Triangles(); }
+
+    /// The most that one second of the busiest level that was found drew: a full stack of ropes and melons that burst
+    /// in front of it.
+    int MostTrianglesOfTheBusiestRun(const std::string& setup = "") {
+        Run(setup + R"(
+               put Level 6
+               put FireRateValue 100
+               put RangeValue 6
+               put DataCapacity [{"Level":4},{"Level":3},{"Level":3},{"Level":2},{"Level":2},{"Level":1},{"Level":1},{"Level":0}]
+               menu
+               tap StartPanel)");
+        int most = 0;
+        for (int second = 0; second < 40; ++second) {
+            Run("wait 1");
+            most = std::max(most, DrawnTriangles());
+        }
+        return most;
+    }
 };
 
 // Every frame is drawn, as a window does, and takes the pictures of the cells that came into sight as well. The shop
@@ -49,20 +68,15 @@ TEST_P(TriangleBudgetTest, EveryFrameOfTheShopKeepsToTheBudget) {
     Game().AfterFrame = nullptr;
 }
 
-// The busiest level that was found: a full stack of ropes and melons that burst in front of it.
 TEST_P(TriangleBudgetTest, ARunWithAFullStackKeepsToTheBudget) {
-    Run(R"(put Level 6
-           put FireRateValue 100
-           put RangeValue 6
-           put DataCapacity [{"Level":4},{"Level":3},{"Level":3},{"Level":2},{"Level":2},{"Level":1},{"Level":1},{"Level":0}]
-           menu
-           tap StartPanel)");
-    int most = 0;
-    for (int second = 0; second < 40; ++second) {
-        Run("wait 1");
-        most = std::max(most, DrawnTriangles());
-    }
-    EXPECT_LE(most, kMostTriangles);
+    EXPECT_LE(MostTrianglesOfTheBusiestRun(), kMostTriangles);
+}
+
+// The runner wears its skin in the run as well, and the phoenix, with its crest, wings and train, is the heaviest.
+TEST_P(TriangleBudgetTest, ARunInTheHeaviestSkinKeepsToTheBudget) {
+    const std::string wearing =
+        fmt::format("put EquippedProgressiveReward {}", int(ProgressiveRewardType::Finish_Skin_5));
+    EXPECT_LE(MostTrianglesOfTheBusiestRun(wearing), kMostTriangles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TriangleBudgetTest, kShapes, nameOf);
