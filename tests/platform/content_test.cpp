@@ -201,6 +201,8 @@ TEST_F(ContentTest, APlainWordSaysWhatIsWrongWithAFileThatCannotBeRead) {
     for (const auto& [text, message] : json) {
         EXPECT_THAT([&] { ParseJson(text, "f.json"); }, ThrowsMessage<ContentError>(HasSubstr(message))) << text;
     }
+}
+
 TEST_F(ContentTest, AReferenceThatAClassNeedsStopsACopyOfItsTemplateWhenLeftEmpty) {
     const std::pair<const char*, const char*> cases[] = {
         {"{content_test::Latch: {}}", ".yaml:1: content_test::Latch: needs Bolt to refer to something"},
