@@ -218,8 +218,11 @@ std::string explain(const std::string& problem, int line, std::string_view text,
     const std::optional<Opening> open = reader.OpenBracket(isMapOpen ? '{' : isListOpen ? '[' : 0);
     // A collection as a key is also what the parser makes of a [ that the text never closes.
     const bool isKeyUnclosed = problem == kNotAKey && open && !closesLater(text, open->Position);
-    // Whatever the parser makes of it, a last line without its line break is a file cut short.
-    if (!text.empty() && text.back() != '\n' && line >= lastLineOf(text)) {
+    // A last line without its line break, where the parser finds something left unfinished, is a file cut short. Other
+    // complaints there are about what the line says, as they would be with its line break.
+    const bool isUnfinished = open || problem == kNotAKey || problem == YAML::ErrorMsg::END_OF_MAP ||
+                              problem == YAML::ErrorMsg::END_OF_SEQ || problem == YAML::ErrorMsg::EOF_IN_SCALAR;
+    if (isUnfinished && !text.empty() && text.back() != '\n' && line >= lastLineOf(text)) {
         return "the file ends in the middle of a line" +
                (open ? fmt::format(", with the {} of line {} still open", open->Bracket, open->Line) : "");
     }
