@@ -162,6 +162,8 @@ TEST_F(ContentTest, APlainWordSaysWhatIsWrongWithAFileThatCannotBeRead) {
         {"a: \"abc", "f.yaml:1: the file ends in the middle of a line"},
         {"a:\n  b: 1\n c: 2\n", "f.yaml:3: this line does not line up with the keys above it"},
         {"a: b: c\n", "f.yaml:1: a key where none can stand"},
+        // A last line without its line break that is whole, but wrong.
+        {"a: 1\nb: c: d", "f.yaml:2: a key where none can stand"},
         {"a: 1\n  b: 2\n", "f.yaml:2: a key where none can stand"},
         {"[a]: 1\n", "f.yaml:1: a key must be a word or a text, not a list or a map"},
         {"a: [1, {b: 2]\n", "f.yaml:1: a } or ] that closes nothing"},
