@@ -7,7 +7,9 @@
 void TabButtonUI::Describe(Fields<TabButtonUI>& fields) {
     fields.Add("uiButton", &TabButtonUI::uiButton)
         .Add("ButtonActiveSprite", &TabButtonUI::ButtonActiveSprite)
-        .Add("ButtonDisableSprite", &TabButtonUI::ButtonDisableSprite);
+        .Add("ButtonDisableSprite", &TabButtonUI::ButtonDisableSprite)
+        .Needs<Rect>()
+        .NeedsOn<Image>("uiButton", &TabButtonUI::uiButton);
 }
 
 void TabButtonUI::SetSettings(float movementAmount, float movementDuration) {

@@ -15,21 +15,29 @@ bool readMember(const FieldList& list, void* object, const Node& member, const R
     return list.Base && readMember(*list.Base, list.ToBase(object), member, context);
 }
 
-void checkRules(const FieldList& list, void* object, const Node& node) {
-    for (const FieldList::Rule& rule : list.Rules) {
-        if (!rule.Holds(object)) node.Fail(rule.Problem);
-    }
-    if (list.Base) checkRules(*list.Base, list.ToBase(object), node);
-}
-
-void tellUnfilled(const Node& node, const char* field, const ReadContext& context) {
+/// Throws `fail`'s ContentError, or keeps it to be thrown later when the context asks for that.
+template <class Fail>
+void tell(const ReadContext& context, Fail fail) {
     try {
-        if (const Node* written = node.Find(field)) written->Fail("must refer to something");
-        node.Fail(fmt::format("needs {} to refer to something", field));
+        fail();
     } catch (const ContentError& error) {
         if (!context.Unfilled) throw;
         context.Unfilled->push_back(error);
     }
+}
+
+void checkRules(const FieldList& list, void* object, const Node& node, const ReadContext& context) {
+    for (const FieldList::Rule& rule : list.Rules) {
+        if (!rule.Holds(object)) tell(context, [&] { node.Fail(rule.Problem); });
+    }
+    if (list.Base) checkRules(*list.Base, list.ToBase(object), node, context);
+}
+
+void tellUnfilled(const Node& node, const char* field, const ReadContext& context) {
+    tell(context, [&] {
+        if (const Node* written = node.Find(field)) written->Fail("must refer to something");
+        node.Fail(fmt::format("needs {} to refer to something", field));
+    });
 }
 
 void checkFilled(const FieldList& list, void* object, const Node& node, const ReadContext& context) {
@@ -51,9 +59,11 @@ void FieldList::Read(void* object, const Node& node, const ReadContext& context)
     if (context.RefusesForeignRecords && !hasOwnField && !node.AsMap().empty()) {
         node.Fail(fmt::format("it holds none of the fields of {}", Type->Name));
     }
-    // First, as a rule may follow a reference.
+    // First, as a rule may follow a reference: an object with one left empty is told of that alone.
+    const size_t toldBefore = context.Unfilled ? context.Unfilled->size() : 0;
     if (!context.IgnoresUnknownFields) checkFilled(*this, object, node, context);
-    checkRules(*this, object, node);
+    if (context.Unfilled && context.Unfilled->size() > toldBefore) return;
+    checkRules(*this, object, node, context);
 }
 
 Node FieldList::Write(const void* object) const {
