@@ -34,7 +34,7 @@ void Player::Describe(Fields<Player>& fields) {
 }
 
 void Player::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet,
-                       Optional<EndLevel> endLevel, Ref<PlayerMove> move, Ref<DataShooter> dataShooter,
+                       Ref<EndLevel> endLevel, Ref<PlayerMove> move, Ref<DataShooter> dataShooter,
                        Optional<PopupRevive> popupRevive, Ref<quelbo::runner::CameraManager> camManager,
                        Ref<Corvane::GameManager> sGameManager) {
     _dataCapacity = dataCapacity;
