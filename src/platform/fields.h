@@ -190,7 +190,7 @@ public:
     template <class C>
     Fields& Needs() {
         return Require([](const T& component) { return bool(component.template GetComponent<C>()); },
-                       "needs a " + std::string(TypeOf<C>()->Name) + " on its object");
+                       "needs " + std::string(TypeOf<C>()->Name) + " on its object");
     }
 
     /// The same for a C that code fetches from what `field` refers to. An empty field is told as such, if at all.
@@ -200,7 +200,7 @@ public:
             const Ref<V>& target = component.*field;
             return !target || bool(target->template GetComponent<C>());
         };
-        return Require(holds, std::string(name) + " needs a " + std::string(TypeOf<C>()->Name));
+        return Require(holds, std::string(name) + " needs " + std::string(TypeOf<C>()->Name) + " on what it refers to");
     }
 
 private:
