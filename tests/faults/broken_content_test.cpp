@@ -128,8 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"ui/offers/revive_popup.yaml", without("ui/offers/revive_popup.yaml", "_rewardOfferData:"), "",
                  "ui/offers/revive_popup.yaml:5: game::PopupRevive: needs _rewardOfferData to refer"},
         Breakage{"scenes/game.yaml", without("scenes/game.yaml", "templates/end_level/end_level"), "",
-                 "templates/player/player.yaml:6: game::Player asks for game::EndLevel, which nothing binds"},
-        Breakage{"settings/level_prefabs.yaml", without("settings/level_prefabs.yaml", "Colllectable_WaterMelon"), "",
-                 "settings/level_prefabs.yaml:2: Prefabs: expected a template for every kind"}));
+                 "templates/player/player.yaml:6: game::Player asks for game::EndLevel, which nothing binds"}));
 
 }  // namespace

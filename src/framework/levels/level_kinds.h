@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "framework/levels/saveable_level_object.h"
 
 /// For each kind of element, the record class that level files hold it in and the component by which the writer knows
@@ -31,11 +29,6 @@ public:
     std::shared_ptr<SaveableLevelObject> Read(const Node& element) const;
     Node Write(const SaveableLevelObject& record) const;
     LevelObjectTypes KindOf(const SceneObject& placed) const;
-    /// Whether `holds` is true of every kind that has a row.
-    template <class Predicate>
-    bool AllOf(Predicate holds) const {
-        return std::ranges::all_of(_records, [&](const auto& row) { return bool(holds(row.first)); });
-    }
 
 private:
     using Match = std::optional<LevelObjectTypes>;

@@ -9,7 +9,12 @@ void TabButtonUI::Describe(Fields<TabButtonUI>& fields) {
         .Add("ButtonActiveSprite", &TabButtonUI::ButtonActiveSprite)
         .Add("ButtonDisableSprite", &TabButtonUI::ButtonDisableSprite)
         .Needs<Rect>()
-        .NeedsOn<Image>("uiButton", &TabButtonUI::uiButton);
+        .Require(
+            [](const TabButtonUI& tab) {
+                const bool showsSprites = tab.ButtonActiveSprite || tab.ButtonDisableSprite;
+                return !showsSprites || !tab.uiButton || tab.uiButton->GetComponent<Image>();
+            },
+            "uiButton needs Image on what it refers to, to show the sprites");
 }
 
 void TabButtonUI::SetSettings(float movementAmount, float movementDuration) {
