@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <functional>
@@ -31,7 +32,8 @@ struct ReadContext {
     bool IgnoresUnknownFields = false;
     /// A record that holds members and none of them its own is some other kind of data, not an older or newer form.
     bool RefusesForeignRecords = false;
-    /// Where content that leaves a needed reference empty is told, to be thrown later; when null, it is thrown at once.
+    /// Where content that leaves a needed reference empty, breaks a rule or refers to a template that does either is
+    /// told, to be thrown later; when null, it is thrown at once.
     std::vector<ContentError>* Unfilled = nullptr;
 };
 
@@ -65,7 +67,7 @@ public:
     };
     struct Rule {
         std::function<bool(const void* object)> Holds;
-        const char* Problem;
+        std::string Problem;
     };
 
     /// Fields that `node` leaves out keep their values.
@@ -120,8 +122,19 @@ template <class T>
 constexpr bool kIsRef<Ref<T>> = true;
 
 template <class V>
+constexpr bool kIsRefArray = false;
+template <class T, size_t N>
+constexpr bool kIsRefArray<std::array<Ref<T>, N>> = true;
+
+template <class V>
 bool IsEmptyRef(const void* value) {
     return !*static_cast<const V*>(value);
+}
+
+/// A fixed row of references is as empty as its emptiest entry: code indexes each one.
+template <class V>
+bool HasEmptyRef(const void* value) {
+    return std::ranges::any_of(*static_cast<const V*>(value), [](const auto& entry) { return !entry; });
 }
 
 }  // namespace detail
@@ -136,6 +149,7 @@ public:
     template <class V, class Owner>
     Fields& Add(const char* name, V Owner::*field) {
         if constexpr (detail::kIsRef<V>) return add(name, field, detail::IsEmptyRef<V>);
+        if constexpr (detail::kIsRefArray<V>) return add(name, field, detail::HasEmptyRef<V>);
         return add(name, field, nullptr);
     }
 
@@ -165,10 +179,28 @@ public:
 
     /// Makes it a content error when `holds(const T&)` is false once the fields are read.
     template <class Predicate>
-    Fields& Require(Predicate holds, const char* problem) {
+    Fields& Require(Predicate holds, std::string problem) {
         _list.Rules.push_back(
-            {[holds](const void* object) { return bool(holds(*static_cast<const T*>(object))); }, problem});
+            {[holds](const void* object) { return bool(holds(*static_cast<const T*>(object))); }, std::move(problem)});
         return *this;
+    }
+
+    /// For a component that fetches a C of its own object in code: content must give the object one. Include
+    /// platform/scene.h to call it.
+    template <class C>
+    Fields& Needs() {
+        return Require([](const T& component) { return bool(component.template GetComponent<C>()); },
+                       "needs " + std::string(TypeOf<C>()->Name) + " on its object");
+    }
+
+    /// The same for a C that code fetches from what `field` refers to. An empty field is told as such, if at all.
+    template <class C, class V, class Owner>
+    Fields& NeedsOn(const char* name, Ref<V> Owner::*field) {
+        const auto holds = [field](const T& component) {
+            const Ref<V>& target = component.*field;
+            return !target || bool(target->template GetComponent<C>());
+        };
+        return Require(holds, std::string(name) + " needs " + std::string(TypeOf<C>()->Name) + " on what it refers to");
     }
 
 private:

@@ -105,4 +105,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Breakage{"ui/panels/completed.yaml", without("ui/panels/completed.yaml", "replaces:"), "",
                              "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"}));
 
+// What code cannot do without, told as the scene loads rather than when a callback runs into it: a template that the
+// scene copies, a component that code fetches beside a class, and what only the code shows to be needed.
+INSTANTIATE_TEST_SUITE_P(
+    NeededByCode, BrokenContentTest,
+    testing::Values(
+        Breakage{"ui/menu/upgrade_button.yaml", without("ui/menu/upgrade_button.yaml", "_titleText:"), "",
+                 "ui/menu/upgrade_button.yaml:5: Corvane::UpgradeButton: needs _titleText to refer"},
+        // Copied by a template that the scene refers to.
+        Breakage{"ui/leaderboard/row.yaml", without("ui/leaderboard/row.yaml", "_flagIcon:"), "",
+                 "ui/leaderboard/row.yaml:4: Corvane::LeaderboardItem: needs _flagIcon to refer"},
+        Breakage{"ui/panels/panel.yaml", without("ui/panels/panel.yaml", "CanvasGroup: {}"), "",
+                 "ui/panels/start.yaml:5: Corvane::UIStart: needs CanvasGroup on its object"},
+        Breakage{"ui/widgets/toggle.yaml", without("ui/widgets/toggle.yaml", "Image:"), "",
+                 "ui/menu/settings_drawer.yaml:19: Corvane::UIToggleSound: needs Image on its object"},
+        Breakage{"ui/menu/settings_drawer.yaml", without("ui/menu/settings_drawer.yaml", "anchor: top_right"), "",
+                 "ui/menu/settings_drawer.yaml:5: Corvane::UISettings: needs an Image with a rect below it"},
+        Breakage{"ui/ads/banner.yaml", without("ui/ads/banner.yaml", "anchor: bottom_stretch"), "",
+                 "settings/standins.yaml:2: the banner's view needs a strip with a rect"},
+        Breakage{"ui/offers/multiplier.yaml", without("ui/offers/multiplier.yaml", "_multiplierTransforms:"), "",
+                 "ui/offers/multiplier.yaml:4: LevelEndMultiplierPopup: needs _multiplierTransforms to refer"},
+        Breakage{"ui/offers/revive_popup.yaml", without("ui/offers/revive_popup.yaml", "_rewardOfferData:"), "",
+                 "ui/offers/revive_popup.yaml:5: game::PopupRevive: needs _rewardOfferData to refer"},
+        Breakage{"scenes/game.yaml", without("scenes/game.yaml", "templates/end_level/end_level"), "",
+                 "templates/player/player.yaml:6: game::Player asks for game::EndLevel, which nothing binds"}));
+
 }  // namespace

@@ -158,7 +158,7 @@ children: [{name: Idle, components: {Camera: {picture: test}}}, {name: Near, at:
     EXPECT_EQ(rig->Object().Child(0).LocalPosition().y, 1);
 
     WriteContent("rig.yaml", "components: {quelbo::runner::CameraManager: {LimitY: {Enabled: true, MinMax: [2, 1]}}}");
-    EXPECT_THROW(LoadTemplate("rig"), ContentError);
+    EXPECT_THROW(Instantiate(LoadTemplate("rig")), ContentError);
 }
 
 TEST_F(EffectsTest, AVolumesRayStartsItsActionOnceForItsDuration) {

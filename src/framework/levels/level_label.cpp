@@ -9,6 +9,10 @@
 
 namespace Corvane {
 
+void LevelLabel::Describe(Fields<LevelLabel>& fields) {
+    fields.Needs<Label>();
+}
+
 void LevelLabel::Construct(Ref<SignalBus> signalBus, Ref<LevelManager> levelManager) {
     _levelManager = levelManager;
     signalBus->Subscribe<OnLevelCreatedSignal>(this, &LevelLabel::onLevelCreated);

@@ -11,6 +11,7 @@ class LevelManager;
 /// Writes the endless level number into the Label on its object, for calendar levels too.
 class LevelLabel : public Component {
 public:
+    static void Describe(Fields<LevelLabel>& fields);
     void Construct(Ref<SignalBus> signalBus, Ref<LevelManager> levelManager);
 
 private:

@@ -25,6 +25,10 @@ void SkipItsView::OnDisable() {
     _signalBus->Unsubscribe<SkipItsChangedSignal>(this);
 }
 
+void SkipItsLabel::Describe(Fields<SkipItsLabel>& fields) {
+    fields.Needs<Label>();
+}
+
 void SkipItsLabel::OnCreate() {
     _text = GetComponent<Label>();
     _text->SetShrinkToFit(true);

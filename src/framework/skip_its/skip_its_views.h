@@ -28,6 +28,10 @@ private:
 
 /// Writes the total into the label on its object.
 class SkipItsLabel : public SkipItsView {
+public:
+    static void Describe(Fields<SkipItsLabel>& fields);
+
+private:
     void OnCreate() override;
     void UpdateState(const SkipItsManager& skipIts) override;
 

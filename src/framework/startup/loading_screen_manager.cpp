@@ -21,7 +21,8 @@ void LoadingScreenData::Describe(Fields<LoadingScreenData>& fields) {
 void LoadingScreenManager::Describe(Fields<LoadingScreenManager>& fields) {
     fields.Add("_splash", &LoadingScreenManager::_splash)
         .Add("_fade", &LoadingScreenManager::_fade)
-        .Add("_sliderFill", &LoadingScreenManager::_sliderFill);
+        .Add("_sliderFill", &LoadingScreenManager::_sliderFill)
+        .NeedsOn<CanvasGroup>("_fade", &LoadingScreenManager::_fade);
 }
 
 void LoadingScreenManager::Construct(Ref<GameSettingData> gameSettings) {

@@ -7,7 +7,14 @@
 void TabButtonUI::Describe(Fields<TabButtonUI>& fields) {
     fields.Add("uiButton", &TabButtonUI::uiButton)
         .Add("ButtonActiveSprite", &TabButtonUI::ButtonActiveSprite)
-        .Add("ButtonDisableSprite", &TabButtonUI::ButtonDisableSprite);
+        .Add("ButtonDisableSprite", &TabButtonUI::ButtonDisableSprite)
+        .Needs<Rect>()
+        .Require(
+            [](const TabButtonUI& tab) {
+                const bool showsSprites = tab.ButtonActiveSprite || tab.ButtonDisableSprite;
+                return !showsSprites || !tab.uiButton || tab.uiButton->GetComponent<Image>();
+            },
+            "uiButton needs Image on what it refers to, to show the sprites");
 }
 
 void TabButtonUI::SetSettings(float movementAmount, float movementDuration) {

@@ -21,6 +21,8 @@ void UICanvasMain::Describe(Fields<UICanvasMain>& fields) {
         .Add("_ratioDefault", &UICanvasMain::_ratioDefault)
         .Add("_uiList", &UICanvasMain::_uiList)
         .Operation("UpdateRatio", &UICanvasMain::UpdateRatio)
+        .Needs<CanvasGroup>()
+        .Needs<CanvasScaler>()
         .Require(std::mem_fn(&UICanvasMain::listsEachPanelOnce),
                  "_uiList: expected every panel of the canvas once, with each kind once and StartPanel to FailedPanel "
                  "all there");

@@ -10,7 +10,7 @@ void UIPanel::InfoSubPanel::Describe(Fields<InfoSubPanel>& fields) {
 }
 
 void UIPanel::Describe(Fields<UIPanel>& fields) {
-    fields.Add("_subPanels", &UIPanel::_subPanels).Operation("OpenSub", &UIPanel::OpenSub);
+    fields.Add("_subPanels", &UIPanel::_subPanels).Operation("OpenSub", &UIPanel::OpenSub).Needs<CanvasGroup>();
 }
 
 void UIPanel::OnCreate() {

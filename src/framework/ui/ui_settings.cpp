@@ -14,7 +14,13 @@ constexpr float kRevealSpacing = 0.1f;
 
 void UISettings::Describe(Fields<UISettings>& fields) {
     fields.Add("_uiButtonSettings", &UISettings::_uiButtonSettings)
-        .Add("_bgEndRectHeight", &UISettings::_bgEndRectHeight);
+        .Add("_bgEndRectHeight", &UISettings::_bgEndRectHeight)
+        .Require(
+            [](const UISettings& settings) {
+                const Ref<Image> drawer = settings.Object().GetComponentInChildren<Image>();
+                return drawer && drawer->GetComponent<Rect>();
+            },
+            "needs an Image with a rect below it, as the drawer that slides out");
 }
 
 void UISettings::OnCreate() {

@@ -11,7 +11,9 @@ namespace Corvane {
 void UIToggle::Describe(Fields<UIToggle>& fields) {
     fields.Add("_key", &UIToggle::_key)
         .Add("OnToggleImage", &UIToggle::OnToggleImage)
-        .Add("OffToggleImage", &UIToggle::OffToggleImage);
+        .Add("OffToggleImage", &UIToggle::OffToggleImage)
+        .Needs<Button>()
+        .Needs<Image>();
 }
 
 void UIToggle::Construct(Ref<SaveManager> saveManager, Ref<HapticManager> hapticManager,

@@ -26,7 +26,9 @@ constexpr float kFloatHeight = 100;
 void IdleMoneyFx::Describe(Fields<IdleMoneyFx>& fields) {
     fields.Add("Prefab", &IdleMoneyFx::Prefab)
         .Add("startAngle", &IdleMoneyFx::startAngle)
-        .Add("AngleMultiplr", &IdleMoneyFx::AngleMultiplr);
+        .Add("AngleMultiplr", &IdleMoneyFx::AngleMultiplr)
+        .Require([](const IdleMoneyFx& fx) { return !fx.Prefab || fx.Prefab->GetComponentInChildren<UIFxScore>(); },
+                 "Prefab needs a quelbo::runner::UIFxScore, which shows each gain");
 }
 
 void IdleMoneyFx::Construct(Ref<PlayerChar> playerChar, Ref<DataGame> dataGame, Ref<Moneybox> moneybox) {

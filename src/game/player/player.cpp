@@ -33,10 +33,9 @@ void Player::Describe(Fields<Player>& fields) {
         .Add("defPlayerPos", &Player::_defPlayerPos);
 }
 
-void Player::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet,
-                       Optional<EndLevel> endLevel, Ref<PlayerMove> move, Ref<DataShooter> dataShooter,
-                       Optional<PopupRevive> popupRevive, Ref<quelbo::runner::CameraManager> camManager,
-                       Ref<Corvane::GameManager> sGameManager) {
+void Player::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet, Ref<EndLevel> endLevel,
+                       Ref<PlayerMove> move, Ref<DataShooter> dataShooter, Optional<PopupRevive> popupRevive,
+                       Ref<quelbo::runner::CameraManager> camManager, Ref<Corvane::GameManager> sGameManager) {
     _dataCapacity = dataCapacity;
     _dataGame = dataGame;
     _pet = pet;

@@ -43,10 +43,9 @@ public:
     };
 
     static void Describe(Fields<Player>& fields);
-    void Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet,
-                   Optional<EndLevel> endLevel, Ref<PlayerMove> move, Ref<DataShooter> dataShooter,
-                   Optional<PopupRevive> popupRevive, Ref<quelbo::runner::CameraManager> camManager,
-                   Ref<Corvane::GameManager> sGameManager);
+    void Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet, Ref<EndLevel> endLevel,
+                   Ref<PlayerMove> move, Ref<DataShooter> dataShooter, Optional<PopupRevive> popupRevive,
+                   Ref<quelbo::runner::CameraManager> camManager, Ref<Corvane::GameManager> sGameManager);
 
     void OnGameStart() override { _enableTrigger = true; }
     void OnGameOver() override;

@@ -2,9 +2,22 @@
 
 #include <thread>
 
+#include "host/standins/ad_placeholder.h"
+#include "host/standins/local_audio_logo_ads.h"
+#include "platform/canvas/rect.h"
 #include "platform/content.h"
 #include "platform/logging.h"
 #include "platform/scene.h"
+
+namespace {
+
+/// The stand-ins fetch these from the views that they copy.
+template <class C>
+bool viewHolds(const StandInSettings::Ad& ad) {
+    return bool(ad.View->GetComponent<C>());
+}
+
+}  // namespace
 
 void StandInSettings::Ad::Describe(Fields<Ad>& fields) {
     fields.Add("View", &Ad::View)
@@ -18,7 +31,16 @@ void StandInSettings::Describe(Fields<StandInSettings>& fields) {
         .Add("Banner", &StandInSettings::Banner)
         .Add("Interstitial", &StandInSettings::Interstitial)
         .Add("Rewarded", &StandInSettings::Rewarded)
-        .Add("AudioLogo", &StandInSettings::AudioLogo);
+        .Add("AudioLogo", &StandInSettings::AudioLogo)
+        .Require(std::mem_fn(&StandInSettings::hasWorkingViews),
+                 "the banner's view needs a strip with a rect, each full-screen ad's an AdPlaceholder and the audio "
+                 "logo's an AudioLogoPlaceholder");
+}
+
+bool StandInSettings::hasWorkingViews() const {
+    const bool bannerHasStrip = Banner.View->ChildCount() > 0 && Banner.View->Child(0).GetComponent<Rect>();
+    return bannerHasStrip && viewHolds<AdPlaceholder>(Interstitial) && viewHolds<AdPlaceholder>(Rewarded) &&
+           viewHolds<AudioLogoPlaceholder>(AudioLogo);
 }
 
 const StandInSettings& StandInSettings::Current() {

@@ -22,6 +22,9 @@ struct StandInSettings : Asset {
     /// How long a service takes to start or to answer.
     float AnswerSeconds = 0;
     Ad Banner, Interstitial, Rewarded, AudioLogo;
+
+private:
+    bool hasWorkingViews() const;
 };
 
 /// Base of the local stand-ins for outside services. None of them calls anybody.

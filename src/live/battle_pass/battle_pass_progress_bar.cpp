@@ -15,7 +15,8 @@ void BattlePassProgressBarDot::Describe(Fields<BattlePassProgressBarDot>& fields
     fields.Add("_backgroundImage", &BattlePassProgressBarDot::_backgroundImage)
         .Add("_defaultSprite", &BattlePassProgressBarDot::_defaultSprite)
         .Add("_claimedSprite", &BattlePassProgressBarDot::_claimedSprite)
-        .Add("_progressTMPText", &BattlePassProgressBarDot::_progressTMPText);
+        .Add("_progressTMPText", &BattlePassProgressBarDot::_progressTMPText)
+        .Needs<Rect>();
 }
 
 void BattlePassProgressBarDot::SetPositionY(float y) {

@@ -13,7 +13,9 @@ void CalendarProgressBar::Describe(Fields<CalendarProgressBar>& fields) {
         .Add("_progressItem", &CalendarProgressBar::_progressItem)
         .Add("_progressItemContents", &CalendarProgressBar::_progressItemContents)
         .Add("_slider", &CalendarProgressBar::_slider)
-        .Add("_sliderLevelText", &CalendarProgressBar::_sliderLevelText);
+        .Add("_sliderLevelText", &CalendarProgressBar::_sliderLevelText)
+        .NeedsOn<Rect>("_slider", &CalendarProgressBar::_slider)
+        .NeedsOn<Rect>("_progressItem", &CalendarProgressBar::_progressItem);
 }
 
 void CalendarProgressBar::Construct(Ref<Corvane::SaveManager> saveManager, Ref<CalendarRewardsPopup> rewardsPopup,

@@ -1,5 +1,7 @@
 #include "live/offers/popup_revive.h"
 
+#include <functional>
+
 #include "common/extensions/scene_extensions.h"
 #include "common/signals/level_signals.h"
 #include "common/signals/player_signals.h"
@@ -22,7 +24,10 @@ constexpr int kHeartBeats = 100;
 }  // namespace
 
 void PopupRevive::Describe(Fields<PopupRevive>& fields) {
-    fields.Add("TextCountdown", &PopupRevive::TextCountdown).Add("UiHeart", &PopupRevive::UiHeart);
+    // It shows only the offer that content gives it, and never looks for another.
+    fields.Add("TextCountdown", &PopupRevive::TextCountdown)
+        .Add("UiHeart", &PopupRevive::UiHeart)
+        .Require(std::mem_fn(&PopupRevive::hasOffer), "needs _rewardOfferData to refer to something");
 }
 
 void PopupRevive::Construct(Ref<DataGame> dataGame) {

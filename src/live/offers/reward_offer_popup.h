@@ -51,6 +51,7 @@ protected:
     /// Settles the offer to show. False when there is none.
     virtual bool checkVisibility();
     void stopAnimations();
+    bool hasOffer() const { return static_cast<bool>(_rewardOfferData); }
 
     Ref<SignalBus> _signalBus;
 

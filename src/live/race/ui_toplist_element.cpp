@@ -21,7 +21,8 @@ void UIToplistElement::Describe(Fields<UIToplistElement>& fields) {
         .Add("_imageProgressFill", &UIToplistElement::_imageProgressFill)
         .Add("_iamgeReward", &UIToplistElement::_iamgeReward)
         .Add("_isPlayerIcon", &UIToplistElement::_isPlayerIcon)
-        .Add("_iamgeRewardValue", &UIToplistElement::_iamgeRewardValue);
+        .Add("_iamgeRewardValue", &UIToplistElement::_iamgeRewardValue)
+        .NeedsOn<Rect>("_imageAvatar", &UIToplistElement::_imageAvatar);
 }
 
 void UIToplistElement::Construct(Ref<DataRaceEvent> data) {

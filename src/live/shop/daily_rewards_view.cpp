@@ -26,7 +26,8 @@ void DailyRewardsItemView::Describe(Fields<DailyRewardsItemView>& fields) {
         .Add("_backgroundDefault", &View::_backgroundDefault)
         .Add("_backgroundReady", &View::_backgroundReady)
         .Add("_colorClaimed", &View::_colorClaimed)
-        .Add("_onClick", &View::OnClick);
+        .Add("_onClick", &View::OnClick)
+        .NeedsOn<Image>("_button", &View::_button);
 }
 
 void DailyRewardsItemView::OnCreate() {

@@ -15,21 +15,32 @@ bool readMember(const FieldList& list, void* object, const Node& member, const R
     return list.Base && readMember(*list.Base, list.ToBase(object), member, context);
 }
 
-void checkRules(const FieldList& list, void* object, const Node& node) {
-    for (const FieldList::Rule& rule : list.Rules) {
-        if (!rule.Holds(object)) node.Fail(rule.Problem);
+/// Throws `fail`'s ContentError, or keeps it at `at` of those to be thrown later when the context asks for that.
+template <class Fail>
+void tell(const ReadContext& context, Fail fail, std::optional<size_t> at = std::nullopt) {
+    try {
+        fail();
+    } catch (const ContentError& error) {
+        if (!context.Unfilled) throw;
+        context.Unfilled->insert(context.Unfilled->begin() + at.value_or(context.Unfilled->size()), error);
     }
-    if (list.Base) checkRules(*list.Base, list.ToBase(object), node);
+}
+
+/// An object's first broken rule is what is told of it, ahead of the references that it leaves empty.
+void checkRules(const FieldList& list, void* object, const Node& node, const ReadContext& context, size_t toldBefore) {
+    for (const FieldList::Rule& rule : list.Rules) {
+        if (!rule.Holds(object))
+            return tell(
+                context, [&] { node.Fail(rule.Problem); }, toldBefore);
+    }
+    if (list.Base) checkRules(*list.Base, list.ToBase(object), node, context, toldBefore);
 }
 
 void tellUnfilled(const Node& node, const char* field, const ReadContext& context) {
-    try {
+    tell(context, [&] {
         if (const Node* written = node.Find(field)) written->Fail("must refer to something");
         node.Fail(fmt::format("needs {} to refer to something", field));
-    } catch (const ContentError& error) {
-        if (!context.Unfilled) throw;
-        context.Unfilled->push_back(error);
-    }
+    });
 }
 
 void checkFilled(const FieldList& list, void* object, const Node& node, const ReadContext& context) {
@@ -52,8 +63,9 @@ void FieldList::Read(void* object, const Node& node, const ReadContext& context)
         node.Fail(fmt::format("it holds none of the fields of {}", Type->Name));
     }
     // First, as a rule may follow a reference.
+    const size_t toldBefore = context.Unfilled ? context.Unfilled->size() : 0;
     if (!context.IgnoresUnknownFields) checkFilled(*this, object, node, context);
-    checkRules(*this, object, node);
+    checkRules(*this, object, node, context, toldBefore);
 }
 
 Node FieldList::Write(const void* object) const {

@@ -43,10 +43,15 @@ SceneObject& Library::Template(const Node& reference) {
 }
 
 void Library::CheckCopyable(const SceneObject& object) const {
-    if (_unfilled.empty()) return;
+    if (const ContentError* problem = ProblemOf(object)) throw *problem;
+}
+
+const ContentError* Library::ProblemOf(const SceneObject& object) const {
+    if (_unfilled.empty()) return nullptr;
     const SceneObject* root = &object;
     while (const Ref<SceneObject> parent = root->Parent()) root = parent.Get();
-    if (const auto unfilled = _unfilled.find(root); unfilled != _unfilled.end()) throw unfilled->second;
+    const auto unfilled = _unfilled.find(root);
+    return unfilled == _unfilled.end() ? nullptr : &unfilled->second;
 }
 
 Asset& Library::AssetAt(const Node& reference, detail::AssetKind kind) {
@@ -83,6 +88,11 @@ Tracked& detail::ReadAssetRef(const Node& node, AssetKind kind, Matcher matches)
 
 Tracked& detail::ReadSceneRef(const Node& node, const ReadContext& context, TypeId type, Matcher matches) {
     SceneObject& object = TreeBuilder::Locate(node, context.Origin);
+    // What refers to a template that cannot be copied cannot do its work either: a scene is stopped as it loads, and
+    // a template that refers to it cannot be copied in turn.
+    if (context.Unfilled) {
+        if (const ContentError* problem = AppState<Library>().ProblemOf(object)) context.Unfilled->push_back(*problem);
+    }
     if (matches(object)) return object;
     for (int i = 0; i < object.ComponentCount(); ++i) {
         if (matches(object.ComponentAt(i))) return object.ComponentAt(i);

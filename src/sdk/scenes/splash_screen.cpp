@@ -20,7 +20,8 @@ void SplashScreen::Describe(Fields<SplashScreen>& fields) {
         .Add("_karvelLogoImage", &SplashScreen::_karvelLogoImage)
         .Add("_crossImage", &SplashScreen::_crossImage)
         .Add("_companyLogoImage", &SplashScreen::_companyLogoImage)
-        .Operation("TransferToGameScene", &SplashScreen::TransferToGameScene);
+        .Operation("TransferToGameScene", &SplashScreen::TransferToGameScene)
+        .NeedsOn<Rect>("_karvelLogoImage", &SplashScreen::_karvelLogoImage);
 }
 
 void SplashScreen::OnCreate() {
