@@ -19,6 +19,7 @@
 #include "platform/ref.h"
 
 class SceneObject;
+class TreeBuilder;
 template <class T>
 class Fields;
 
@@ -35,6 +36,8 @@ struct ReadContext {
     /// Where content that leaves a needed reference empty, breaks a rule or refers to a template that does either is
     /// told, to be thrown later; when null, it is thrown at once.
     std::vector<ContentError>* Unfilled = nullptr;
+    /// The tree whose fields are read, which tells where a plain name is looked for.
+    const TreeBuilder* Tree = nullptr;
 };
 
 /// From each object and component of a tree being copied, by its Lifetime's identity, to its copy.

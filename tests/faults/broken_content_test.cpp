@@ -128,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"ui/offers/revive_popup.yaml", without("ui/offers/revive_popup.yaml", "_rewardOfferData:"), "",
                  "ui/offers/revive_popup.yaml:5: game::PopupRevive: needs _rewardOfferData to refer"},
         Breakage{"scenes/game.yaml", without("scenes/game.yaml", "templates/end_level/end_level"), "",
-                 "templates/player/player.yaml:6: game::Player asks for game::EndLevel, which nothing binds"}));
+                 "templates/player/player.yaml:6: game::Player asks for game::EndLevel, which nothing binds"},
+        // Not to be found in the copy of the character that the pet and the shop's figure are copies of too.
+        Breakage{"templates/figure/swing.yaml", without("templates/figure/swing.yaml", "RopeHolder"), "",
+                 "templates/player/character.yaml:8: RopeContainer: there is no object \"RopeContainer\" in "
+                 "game/RopeGame/Player/Character, only in another copy of its template"}));
 
 }  // namespace

@@ -35,11 +35,14 @@ TEST_F(FuzzSortingTest, SortsARunOfEachPromisedEnd) {
     const Sources sources(Settings.Content, PlayUnchanged(Settings));
     const std::string settings = BytesOf(Settings.Content / "settings/data_game.yaml");
     const std::string level = BytesOf(Settings.Content / "resources/Levels/JSON/Level_1.json");
+    const std::string next = BytesOf(Settings.Content / "resources/Levels/JSON/Level_2.json");
     const std::vector<Change> changes{
         Changed("settings/data_game.yaml", settings + "# A note that changes nothing\n"),
         Changed("settings/data_game.yaml", settings.substr(0, settings.find("Ropes:") + 7)),
         Changed("resources/Levels/JSON/Level_1.json", level.substr(0, level.size() / 2)),
         StoredValue(sources, "not JSON", "CurrencyMoney", "{abc"),
+        // Built as the played level ends.
+        Changed("resources/Levels/JSON/Level_2.json", next.substr(0, next.size() / 2)),
     };
     const std::vector<Outcome> outcomes = RunEach(changes);
 
@@ -49,6 +52,8 @@ TEST_F(FuzzSortingTest, SortsARunOfEachPromisedEnd) {
     EXPECT_EQ(outcomes[2].End, Ending::StandIn) << outcomes[2].Detail;
     EXPECT_THAT(outcomes[2].Detail, HasSubstr("in place of Level_1"));
     EXPECT_EQ(outcomes[3].End, Ending::SetAside) << outcomes[3].Detail;
+    EXPECT_EQ(outcomes[4].End, Ending::StandIn) << outcomes[4].Detail;
+    EXPECT_THAT(outcomes[4].Detail, HasSubstr("after Level_1: Cannot build Levels/JSON/Level_2.json"));
 }
 
 TEST_F(FuzzSortingTest, ARunPastItsTimeIsAHang) {

@@ -164,8 +164,12 @@ Outcome sortPlayed(const Change& change, const Finished& run, const fs::path& da
 
     if (!errors.empty()) {
         const std::string level = playedLevel(run), expected = fmt::format("Level_{}", change.Level);
-        if (change.Of == Domain::Save || level == expected) return {Ending::Error, errors.front()};
-        return {Ending::StandIn, fmt::format("{} played in place of {}", level, expected)};
+        if (change.Of == Domain::Save) return {Ending::Error, errors.front()};
+        if (level != expected) return {Ending::StandIn, fmt::format("{} played in place of {}", level, expected)};
+        // The level after the one played is built as that one ends, and it is that level that gets its stand-in.
+        const auto isPlayed = [&](const std::string& error) { return error.find("/" + level + ".") != error.npos; };
+        if (std::ranges::none_of(errors, isPlayed)) return {Ending::StandIn, "after " + level + ": " + errors.front()};
+        return {Ending::Error, errors.front()};
     }
     if (isTold && change.Of == Domain::Content) return {Ending::Other, "a save set aside after a content change"};
     if (isTold && !isKept(change, data)) return {Ending::Unkept, "told, but what was stored is not kept as it was"};

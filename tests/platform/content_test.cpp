@@ -103,6 +103,23 @@ TEST_F(ContentTest, ACopyOfALiveObjectPointsIntoItselfAndSharesWhatLiesOutside) 
     EXPECT_TRUE(original->Hinges[1].Part->IsActive());
 }
 
+TEST_F(ContentTest, APlainNameInATemplateFindsItsOwnCopyOrTheSceneAroundItButNoOtherCopy) {
+    WriteContent("t/lever.yaml", "components: {content_test::Box: {Hinges: [{Part: Base}], Tuned: t/base}}");
+    const auto scene = Build("children: [{name: Base}, {name: Lever, use: t/lever}]");
+    EXPECT_EQ(scene->FindDescendant("Lever")->GetComponent<Box>()->Hinges[0].Part.Get(), &scene->Child(0));
+
+    const auto twins = Build("name: x\nchildren: [{name: A, use: t/box}, {name: B, use: t/box}]");
+    EXPECT_EQ(twins->Child(1).GetComponent<Box>()->Hinges[1].Part->Path(), "x/B/Lid/Knob");
+    EXPECT_THAT(
+        [&] {
+            Build(
+                "name: x\nchildren: [{name: A, use: t/box}, {name: B, use: t/box, children: [{name: Lid/Knob, "
+                "remove: true}]}]");
+        },
+        ThrowsMessage<ContentError>(HasSubstr("t/box.yaml:5: Part: there is no object \"Knob\" in x/B, only "
+                                              "in another copy of its template at x/A")));
+}
+
 TEST_F(ContentTest, BrokenContentGivesFileLineAndField) {
     WriteContent("t/hen.yaml", "use: t/egg");
     WriteContent("t/egg.yaml", "children: [{use: t/hen}]");

@@ -69,6 +69,11 @@ const Node& documentAt(const Node& reference) {
     return *entry;
 }
 
+std::string fileOf(const Node& reference) {
+    const std::string& name = reference.AsText();
+    return name.substr(0, name.find('#')) + ".yaml";
+}
+
 }  // namespace
 
 class Expander::Entering {
@@ -111,6 +116,8 @@ Node Expander::object(const Node& written) {
     const Node* used = written.Find("use");
     Node expanded = used ? ObjectFile(*used) : Node::Map();
     layOver(expanded.PlaceAt(written), written);
+    // The builder keeps a plain name that a template's file writes within each copy of that template.
+    if (used) ensure(expanded, "used", Node::List()).Append(Node(fileOf(*used)));
     return expanded;
 }
 
@@ -126,7 +133,7 @@ void Expander::layOver(Node& base, const Node& written) {
         } else if (key == "children") {
             const size_t inheritedCount = ensure(base, "children", Node::List()).Items().size();
             for (const Node& child : member.AsList()) layOverChild(base, child, inheritedCount);
-        } else if (key != "use") {
+        } else if (key != "use" && key != "used") {
             base.Set(key, member);
         }
     }

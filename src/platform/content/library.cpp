@@ -87,7 +87,7 @@ Tracked& detail::ReadAssetRef(const Node& node, AssetKind kind, Matcher matches)
 }
 
 Tracked& detail::ReadSceneRef(const Node& node, const ReadContext& context, TypeId type, Matcher matches) {
-    SceneObject& object = TreeBuilder::Locate(node, context.Origin);
+    SceneObject& object = TreeBuilder::Locate(node, context.Origin, context.Tree);
     // What refers to a template that cannot be copied cannot do its work either: a scene is stopped as it loads, and
     // a template that refers to it cannot be copied in turn.
     if (context.Unfilled) {

@@ -38,7 +38,8 @@ const std::string& readTag(const Node& node) {
 }
 
 bool isReadElsewhere(std::string_view key) {
-    return key == "components" || key == "children" || key == "repeat" || key == "remove" || key == "injected";
+    return key == "components" || key == "children" || key == "repeat" || key == "remove" || key == "injected" ||
+           key == "used";
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ std::unique_ptr<SceneObject> TreeBuilder::MakeObjects(const Node& description) {
 void TreeBuilder::ReadFields() {
     for (const auto& [component, fields] : _unread) {
         component->Class().Fields().Read(dynamic_cast<void*>(component), *fields,
-                                         {.Origin = &component->Object(), .Unfilled = &_unfilled});
+                                         {.Origin = &component->Object(), .Unfilled = &_unfilled, .Tree = this});
     }
 }
 
@@ -68,7 +69,13 @@ const Node& TreeBuilder::DescriptionOf(const Component& component) const {
     return *found->second;
 }
 
-SceneObject& TreeBuilder::Locate(const Node& reference, SceneObject* origin) {
+bool TreeBuilder::IsCopyOf(const SceneObject& object, const std::string* file) const {
+    const auto found = _copies.find(&object);
+    if (!file || found == _copies.end()) return false;
+    return std::ranges::any_of(found->second->AsList(), [&](const Node& used) { return used.AsText() == *file; });
+}
+
+SceneObject& TreeBuilder::Locate(const Node& reference, SceneObject* origin, const TreeBuilder* tree) {
     const std::string& text = reference.AsText();
     const bool isPath = text.starts_with('.');
     if (!isPath && text.find('/') != text.npos) return AppState<Library>().Template(reference);
@@ -77,11 +84,29 @@ SceneObject& TreeBuilder::Locate(const Node& reference, SceneObject* origin) {
         if (const Ref<SceneObject> found = origin->Find(text)) return *found;
     } else {
         for (SceneObject* around = origin; around; around = around->_parent) {
-            if (const Ref<SceneObject> found = around->FindDescendant(text)) return *found;
-            if (around->_name == text) return *around;
+            Ref<SceneObject> found = around->FindDescendant(text);
+            if (!found && around->_name == text) found = *around;
+            if (found && tree) tree->checkOwnCopy(reference, *origin, *found);
+            if (found) return *found;
         }
     }
     reference.Fail(fmt::format("there is no object \"{}\" to be found from {}", text, origin->Path()));
+}
+
+// A template may name objects of the scene around its copies, but what it names of its own shape must be in the same
+// copy: another copy of it beside this one, that has the name, is none of this one's business.
+void TreeBuilder::checkOwnCopy(const Node& reference, const SceneObject& origin, const SceneObject& found) const {
+    const ContentPlace place = reference.Place();
+    const SceneObject* own = &origin;
+    while (own && !IsCopyOf(*own, place.File)) own = own->_parent;
+    if (!own) return;
+    for (const SceneObject* holder = &found; holder; holder = holder->_parent) {
+        if (holder == own) return;
+        if (IsCopyOf(*holder, place.File)) {
+            reference.Fail(fmt::format("there is no object \"{}\" in {}, only in another copy of its template at {}",
+                                       reference.AsText(), own->Path(), holder->Path()));
+        }
+    }
 }
 
 std::unique_ptr<SceneObject> TreeBuilder::copyShape(const SceneObject& source, CopyMap& copies) {
@@ -114,6 +139,7 @@ void TreeBuilder::copyFields(const SceneObject& source, SceneObject& copy, const
 std::unique_ptr<SceneObject> TreeBuilder::make(const Node& description, int inheritedLayer) {
     auto object = std::make_unique<SceneObject>("");
     object->_layer = inheritedLayer;
+    if (const Node* used = description.Find("used")) _copies.emplace(object.get(), used);
     for (const Node& member : description.AsMap()) readSetting(*object, member);
     if (const Node* components = description.Find("components")) {
         for (const Node& fields : components->AsMap()) addComponent(*object, fields);

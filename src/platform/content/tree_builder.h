@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/scene.h"
 
 /// Makes object trees that are not yet part of the world, from content or from another tree.
@@ -16,13 +18,17 @@ public:
     /// What the fields leave empty of the references that their classes need, for the caller to throw when it matters.
     const std::vector<ContentError>& Unfilled() const { return _unfilled; }
 
-    /// Follows a reference that content makes from `origin`; see Codec<Ref<T>>.
-    static SceneObject& Locate(const Node& reference, SceneObject* origin);
+    /// Follows a reference that content makes from `origin`; see Codec<Ref<T>>. Where `tree` tells the copies of a
+    /// template apart, a plain name that a template writes finds nothing in another copy of that template.
+    static SceneObject& Locate(const Node& reference, SceneObject* origin, const TreeBuilder* tree = nullptr);
+    /// Whether `object` was made from the template in `file`.
+    bool IsCopyOf(const SceneObject& object, const std::string* file) const;
 
 private:
     static std::unique_ptr<SceneObject> copyShape(const SceneObject& source, CopyMap& copies);
     static void copyFields(const SceneObject& source, SceneObject& copy, const CopyMap& copies);
 
+    void checkOwnCopy(const Node& reference, const SceneObject& origin, const SceneObject& found) const;
     std::unique_ptr<SceneObject> make(const Node& description, int inheritedLayer);
     void readSetting(SceneObject& object, const Node& member);
     void addComponent(SceneObject& object, const Node& fields);
@@ -30,4 +36,6 @@ private:
 
     std::vector<std::pair<Component*, const Node*>> _unread;
     std::vector<ContentError> _unfilled;
+    /// The template files that each object was made from, as the expander lists them.
+    std::unordered_map<const SceneObject*, const Node*> _copies;
 };
