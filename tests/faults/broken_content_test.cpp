@@ -132,6 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Not to be found in the copy of the character that the pet and the shop's figure are copies of too.
         Breakage{"templates/figure/swing.yaml", without("templates/figure/swing.yaml", "RopeHolder"), "",
                  "templates/player/character.yaml:8: RopeContainer: there is no object \"RopeContainer\" in "
-                 "game/RopeGame/Player/Character, only in another copy of its template"}));
+                 "game/RopeGame/Player/Character, only in another copy of its template"},
+        // Templates that code copies for the class it takes from them.
+        Breakage{"templates/player/rope.yaml", without("templates/player/rope.yaml", "game::Whirlcord:"), "",
+                 "settings/data_game.yaml:11: Ropes: PrefabWhirlcord needs game::Whirlcord on what it refers to"},
+        Breakage{"templates/player/bullet.yaml", without("templates/player/bullet.yaml", "game::BulletRope:"), "",
+                 "settings/data_game.yaml:21: Items: PrefabBulletRope needs game::Bullet on what it refers to"},
+        Breakage{"templates/figure/rig.yaml", without("templates/figure/rig.yaml", "game::CharSkin:"), "",
+                 "settings/skins_player.yaml:3: Skins: Prefab needs game::CharSkin on what it refers to"},
+        Breakage{"templates/player/player.yaml", without("templates/player/player.yaml", "SkateInfo:"), "",
+                 "templates/player/player.yaml:6: game::Player: needs SkateInfo.Skate to refer to something"}));
 
 }  // namespace

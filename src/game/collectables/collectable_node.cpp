@@ -37,6 +37,7 @@ Vec3 CollectableNode::ClassRange::Next() {
 void CollectableNode::Describe(Fields<CollectableNode>& fields) {
     fields.Add("Total", &CollectableNode::Total)
         .Add("KnotPrefab", &CollectableNode::KnotPrefab)
+        .NeedsOn<Knot>("KnotPrefab", &CollectableNode::KnotPrefab)
         .AddOptional("KnotParent", &CollectableNode::KnotParent)
         .AddOptional("DeformObj", &CollectableNode::DeformObj)
         .Add("DeformScalePerKnot", &CollectableNode::DeformScalePerKnot)

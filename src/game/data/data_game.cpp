@@ -1,5 +1,8 @@
 #include "game/data/data_game.h"
 
+#include "game/elements/money_stack.h"
+#include "game/ropes/whirlcord.h"
+#include "game/shooting/bullet.h"
 #include "platform/material.h"
 #include "platform/scene.h"
 
@@ -21,6 +24,7 @@ void DataGame::ClassConveyor::Describe(Fields<ClassConveyor>& fields) {
 
 void DataGame::ClassRopeItem::Describe(Fields<ClassRopeItem>& fields) {
     fields.Add("PrefabBulletRope", &ClassRopeItem::PrefabBulletRope)
+        .NeedsOn<Bullet>("PrefabBulletRope", &ClassRopeItem::PrefabBulletRope)
         .AddOptional("Mat", &ClassRopeItem::Mat)
         .Add("Power", &ClassRopeItem::Power)
         .Add("IdleEarnMoney", &ClassRopeItem::IdleEarnMoney)
@@ -33,6 +37,7 @@ void DataGame::ClassRopes::Describe(Fields<ClassRopes>& fields) {
         .Add("AngleMin", &ClassRopes::AngleMin)
         .Add("AngleMax", &ClassRopes::AngleMax)
         .Add("PrefabWhirlcord", &ClassRopes::PrefabWhirlcord)
+        .NeedsOn<Whirlcord>("PrefabWhirlcord", &ClassRopes::PrefabWhirlcord)
         .Add("TotalLevel", &ClassRopes::TotalLevel)
         .Add("Items", &ClassRopes::Items)
         .Require([](const ClassRopes& ropes) { return ropes.MaxCapacity > 0; }, "a stack must hold at least one rope")
@@ -66,7 +71,9 @@ void DataGame::RewardOffersClass::Describe(Fields<RewardOffersClass>& fields) {
 }
 
 void DataGame::MoneyStackInfo::Describe(Fields<MoneyStackInfo>& fields) {
-    fields.Add("Id", &MoneyStackInfo::Id).Add("Prefab", &MoneyStackInfo::Prefab);
+    fields.Add("Id", &MoneyStackInfo::Id)
+        .Add("Prefab", &MoneyStackInfo::Prefab)
+        .NeedsOn<MoneyStack>("Prefab", &MoneyStackInfo::Prefab);
 }
 
 void DataGame::Describe(Fields<DataGame>& fields) {

@@ -1,11 +1,14 @@
 #include "game/data/data_skin.h"
 
+#include "game/character/char_skin.h"
 #include "platform/scene.h"
 
 namespace game {
 
 void InfoPlayerSkin::Describe(Fields<InfoPlayerSkin>& fields) {
-    fields.Add("Type", &InfoPlayerSkin::Type).Add("Prefab", &InfoPlayerSkin::Prefab);
+    fields.Add("Type", &InfoPlayerSkin::Type)
+        .Add("Prefab", &InfoPlayerSkin::Prefab)
+        .NeedsOn<CharSkin>("Prefab", &InfoPlayerSkin::Prefab);
 }
 
 void DataSkin::Describe(Fields<DataSkin>& fields) {

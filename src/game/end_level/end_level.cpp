@@ -17,6 +17,7 @@ void EndLevel::Describe(Fields<EndLevel>& fields) {
     fields.Add("BoxRoot", &EndLevel::BoxRoot)
         .Add("LevelEndRoad", &EndLevel::LevelEndRoad)
         .Add("PrefabBoxGroup", &EndLevel::PrefabBoxGroup)
+        .NeedsOn<EndLevelBoxGroup>("PrefabBoxGroup", &EndLevel::PrefabBoxGroup)
         .Add("RewardObject", &EndLevel::RewardObject)
         .Add("RewardObjectOffsetZ", &EndLevel::RewardObjectOffsetZ)
         .Add("GroupSpace", &EndLevel::GroupSpace);

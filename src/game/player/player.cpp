@@ -30,7 +30,11 @@ void Player::ClassSkateInfo::Describe(Fields<ClassSkateInfo>& fields) {
 void Player::Describe(Fields<Player>& fields) {
     fields.Add("_playerChar", &Player::_playerChar)
         .Add("SkateInfo", &Player::SkateInfo)
-        .Add("defPlayerPos", &Player::_defPlayerPos);
+        .Add("defPlayerPos", &Player::_defPlayerPos)
+        // Shown or hidden at each level, so it is needed even where content leaves SkateInfo out.
+        .Require([](const Player& player) { return bool(player.SkateInfo.Skate); },
+                 "needs SkateInfo.Skate to refer to "
+                 "something");
 }
 
 void Player::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet, Ref<EndLevel> endLevel,
