@@ -45,6 +45,7 @@ public:
     Event<int> OnTabChange;
 
 protected:
+    const std::vector<TabInfo>& Tabs() const { return _tabButtons; }
     /// An override must call this one.
     void OnFirstFrame() override;
     virtual void OnContentOpened(int /*index*/) {}

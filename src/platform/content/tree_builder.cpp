@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/app_state.h"
+#include "platform/canvas/hit_test.h"
+#include "platform/canvas/pointer.h"
 #include "platform/class_registry.h"
 #include "platform/content/library.h"
 #include "platform/core/engine_settings.h"
@@ -59,6 +61,14 @@ void TreeBuilder::ReadFields() {
         component->Class().Fields().Read(dynamic_cast<void*>(component), *fields,
                                          {.Origin = &component->Object(), .Unfilled = &_unfilled});
     }
+    // Only once the whole tree is read are the sizes of every rectangle above and below known.
+    for (const auto& [component, fields] : _unread) checkReach(*component, *fields);
+}
+
+void TreeBuilder::checkReach(const Component& component, const Node& fields) {
+    const auto* handler = dynamic_cast<const PointerHandler*>(&component);
+    if (!handler || !handler->TakesClicks() || !canvas::HasNoRoomForTaps(component.Object())) return;
+    fields.Fail("it takes taps, but content gives it, and all it holds, no size, so no tap can ever reach it");
 }
 
 const Node& TreeBuilder::DescriptionOf(const Component& component) const {

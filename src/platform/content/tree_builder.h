@@ -27,6 +27,7 @@ private:
     void readSetting(SceneObject& object, const Node& member);
     void addComponent(SceneObject& object, const Node& fields);
     void addChild(SceneObject& parent, const Node& description);
+    static void checkReach(const Component& component, const Node& fields);
 
     std::vector<std::pair<Component*, const Node*>> _unread;
     std::vector<ContentError> _unfilled;
