@@ -61,21 +61,10 @@ bool hasArea(const SceneObject& object) {
     return true;
 }
 
-/// A tap on a picture below the object reaches it, unless something between takes the tap first.
-bool passesTapsUp(const SceneObject& object) {
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        const SceneObject& child = object.Child(i);
-        if (child.GetComponent<PointerHandler>()) continue;
-        const Ref<Graphic> picture = child.GetComponent<Graphic>();
-        if ((picture && picture->RaycastTarget && hasArea(child)) || passesTapsUp(child)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool HasNoRoomForTaps(const SceneObject& object) {
-    return !hasArea(object) && !passesTapsUp(object);
+    return !hasArea(object);
 }
 
 std::vector<Ref<SceneObject>> RaycastAll(Vec2 point) {

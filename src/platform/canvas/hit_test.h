@@ -19,8 +19,9 @@ Ref<SceneObject> HandlerOf(const Ref<SceneObject>& object);
 /// The object that a tap there would click, if any.
 Ref<SceneObject> ClickTargetAt(Vec2 point);
 
-/// Whether the rectangles that content gives the object, or what it holds, leave a tap nowhere to land. It answers
-/// from content alone, before the first layout, so it is false wherever a layout or the screen decides the size.
+/// Whether the rectangle that content gives the object has no width or no height, so that a tap on it has nowhere to
+/// land. It answers from content alone, before the first layout, so it is false wherever a layout or the screen decides
+/// the size.
 bool HasNoRoomForTaps(const SceneObject& object);
 
 }  // namespace canvas

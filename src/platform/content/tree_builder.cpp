@@ -6,6 +6,7 @@
 #include "platform/canvas/hit_test.h"
 #include "platform/canvas/pointer.h"
 #include "platform/class_registry.h"
+#include "platform/content.h"
 #include "platform/content/library.h"
 #include "platform/core/engine_settings.h"
 #include "platform/layers.h"
@@ -62,13 +63,17 @@ void TreeBuilder::ReadFields() {
                                          {.Origin = &component->Object(), .Unfilled = &_unfilled});
     }
     // Only once the whole tree is read are the sizes of every rectangle above and below known.
-    for (const auto& [component, fields] : _unread) checkReach(*component, *fields);
+    const ContentOf contentOf = [this](const Component& component) -> const Node& { return DescriptionOf(component); };
+    for (const auto& [component, fields] : _unread) {
+        checkReach(*component, *fields);
+        if (const auto* checks = dynamic_cast<const ChecksItsTree*>(component)) checks->CheckTree(contentOf);
+    }
 }
 
 void TreeBuilder::checkReach(const Component& component, const Node& fields) {
     const auto* handler = dynamic_cast<const PointerHandler*>(&component);
     if (!handler || !handler->TakesClicks() || !canvas::HasNoRoomForTaps(component.Object())) return;
-    fields.Fail("it takes taps, but content gives it, and all it holds, no size, so no tap can ever reach it");
+    fields.Fail("it takes taps, but content gives it no size, so no tap can ever land on it");
 }
 
 const Node& TreeBuilder::DescriptionOf(const Component& component) const {
