@@ -59,10 +59,12 @@ void Char::CheckTree(const ContentOf& contentOf) const {
         if (!animator->TimelineEvent.Calls(*TimelineDispatcher, "OnEventTrigger")) continue;
         const std::vector<std::string> raised = animator->EventNames();
         for (const std::string_view needed : {kShootEvent, kFirstTopEvent, kSecondTopEvent}) {
-            const auto isNeeded = [&](const std::string& name) { return StringExtension::EqualsIgnoreCase(name, needed); };
+            const auto isNeeded = [&](const std::string& name) {
+                return StringExtension::EqualsIgnoreCase(name, needed);
+            };
             if (std::ranges::none_of(raised, isNeeded)) {
-                contentOf(*animator).Fail(fmt::format("the Controller raises no \"{}\" event, which {} waits for",
-                                                      needed, Object().Path()));
+                contentOf(*animator).Fail(
+                    fmt::format("the Controller raises no \"{}\" event, which {} waits for", needed, Object().Path()));
             }
         }
     }

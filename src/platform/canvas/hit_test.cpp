@@ -53,18 +53,14 @@ std::optional<float> extentAlong(const SceneObject& object, int axis) {
     return *room * span + rect->SizeDelta()[axis];
 }
 
-bool hasArea(const SceneObject& object) {
-    for (const int axis : {0, 1}) {
-        const std::optional<float> extent = extentAlong(object, axis);
-        if (extent && *extent <= 0) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool HasNoRoomForTaps(const SceneObject& object) {
-    return !hasArea(object);
+    for (const int axis : {0, 1}) {
+        const std::optional<float> extent = extentAlong(object, axis);
+        if (extent && *extent <= 0) return true;
+    }
+    return false;
 }
 
 std::vector<Ref<SceneObject>> RaycastAll(Vec2 point) {
