@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // The plain panel that the completed one should replace stays, and the list names it.
                     Breakage{"ui/panels/completed.yaml", without("ui/panels/completed.yaml", "replaces:"), "",
                              "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"},
+                    // A runner that cannot move, or meets nothing, never reaches the end of a run.
+                    Breakage{"templates/player/player.yaml", without("templates/player/player.yaml", "_forwardSpeed"),
+                             "", "templates/player/player.yaml:11: PlayerMove: _forwardSpeed: must be above 0"},
+                    Breakage{"templates/player/player.yaml", without("templates/player/player.yaml", "CapsuleCollider"),
+                             "", "templates/player/player.yaml:6: game::Player: its object has no collider"},
                     Breakage{"ui/panels/start.yaml", without("ui/panels/start.yaml", "Corvane::UIStart"), "",
                              "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: the StartPanel must take a tap"},
                     Breakage{"ui/main_canvas.yaml", without("ui/main_canvas.yaml", "Canvas: {}"), "",

@@ -8,6 +8,7 @@
 #include "game/data/data_game.h"
 #include "game/end_level/end_level.h"
 #include "game/player/player_move.h"
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
 #include "platform/tween.h"
@@ -31,6 +32,15 @@ void Player::Describe(Fields<Player>& fields) {
     fields.Add("_playerChar", &Player::_playerChar)
         .Add("SkateInfo", &Player::SkateInfo)
         .Add("defPlayerPos", &Player::_defPlayerPos);
+}
+
+// Only meeting the end rows or the finish reward ends a run.
+void Player::CheckTree(const ContentOf& contentOf) const {
+    if (!GetComponent<Collider>())
+        contentOf(*this).Fail("its object has no collider, so the runner would meet nothing and never end a run");
+    const Ref<PlayerMove> move = GetComponent<PlayerMove>();
+    if (move && move->ForwardSpeed() <= 0)
+        contentOf(*move).Fail("_forwardSpeed: must be above 0, or the runner never reaches the end of a run");
 }
 
 void Player::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet, Ref<EndLevel> endLevel,
