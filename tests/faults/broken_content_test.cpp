@@ -117,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                              "", "templates/player/player.yaml:11: PlayerMove: _forwardSpeed: must be above 0"},
                     Breakage{"templates/player/player.yaml", without("templates/player/player.yaml", "CapsuleCollider"),
                              "", "templates/player/player.yaml:6: game::Player: its object has no collider"},
+                    // The audio logo is placed on a canvas, so an anchor off every canvas would never show one.
+                    Breakage{"scenes/game.yaml",
+                             replaced("scenes/game.yaml", "{UpgradeDataChecker: {}}}\n",
+                                      "{UpgradeDataChecker: {}}}\n"
+                                      "  - {name: Spot, components: {Karvel::PlayOnAnchor: {_anchor: TopCenter}}}\n"),
+                             "", "scenes/game.yaml:27: Karvel::PlayOnAnchor: it must stand on a Canvas"},
                     Breakage{"ui/panels/start.yaml", without("ui/panels/start.yaml", "Corvane::UIStart"), "",
                              "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: the StartPanel must take a tap"},
                     Breakage{"ui/main_canvas.yaml", without("ui/main_canvas.yaml", "Canvas: {}"), "",
