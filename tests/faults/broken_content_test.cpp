@@ -132,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "ui/menu/tab_bar.yaml:3: game::MainMenu: _tabButtons: the start tap works on tab 1 only"},
                     Breakage{"ui/menu/tab_bar.yaml", without("ui/menu/tab_bar.yaml", "Button: HomeTab"), "",
                              "ui/menu/tab_bar.yaml:3: game::MainMenu: _tabButtons: the start tap works on tab 1 only"},
+                    // Not stuck, but the level end would show the leagues where the player's rank belongs.
+                    Breakage{"ui/leaderboard/popup.yaml", without("ui/leaderboard/popup.yaml", "Button: PlayersTab"),
+                             "",
+                             "ui/leaderboard/popup.yaml:11: Corvane::LeaderboardPopupChanger: _tabsUI: the level end "
+                             "opens tab 0"},
                     // A way out, or the button that leads on, that is there but has no size to be tapped.
                     Breakage{"ui/widgets/button_text.yaml", without("ui/widgets/button_text.yaml", "rect: {size"), "",
                              "ui/widgets/button_text.yaml:4: Button: it takes taps, but content gives it no size"},
