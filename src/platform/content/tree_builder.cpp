@@ -65,8 +65,12 @@ void TreeBuilder::ReadFields() {
     // Only once the whole tree is read are the sizes of every rectangle above and below known.
     const ContentOf contentOf = [this](const Component& component) -> const Node& { return DescriptionOf(component); };
     for (const auto& [component, fields] : _unread) {
-        checkReach(*component, *fields);
-        if (const auto* checks = dynamic_cast<const ChecksItsTree*>(component)) checks->CheckTree(contentOf);
+        try {
+            checkReach(*component, *fields);
+            if (const auto* checks = dynamic_cast<const ChecksItsTree*>(component)) checks->CheckTree(contentOf);
+        } catch (const ContentError& error) {
+            _unfilled.push_back(error);
+        }
     }
 }
 

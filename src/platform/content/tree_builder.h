@@ -13,7 +13,8 @@ public:
     void ReadFields();
     /// The fields that content gives a component of the tree, with their file and line.
     const Node& DescriptionOf(const Component& component) const;
-    /// What the fields leave empty of the references that their classes need, for the caller to throw when it matters.
+    /// What content leaves empty or breaks of what the classes need, the checks of the whole tree last, for the caller
+    /// to throw when it matters.
     const std::vector<ContentError>& Unfilled() const { return _unfilled; }
 
     /// Follows a reference that content makes from `origin`; see Codec<Ref<T>>.
