@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -164,8 +165,14 @@ Outcome sortPlayed(const Change& change, const Finished& run, const fs::path& da
 
     if (!errors.empty()) {
         const std::string level = playedLevel(run), expected = fmt::format("Level_{}", change.Level);
-        if (change.Of == Domain::Save || level == expected) return {Ending::Error, errors.front()};
-        return {Ending::StandIn, fmt::format("{} played in place of {}", level, expected)};
+        if (change.Of == Domain::Save) return {Ending::Error, errors.front()};
+        if (level != expected) return {Ending::StandIn, fmt::format("{} played in place of {}", level, expected)};
+        // The level played was sound; the one after it could not be built, and the next start screen stands in for it.
+        const auto isOfPlayed = [&](const std::string& error) {
+            return error.find("/" + level + ".json") != std::string::npos;
+        };
+        if (std::ranges::none_of(errors, isOfPlayed)) return {Ending::StandIn, errors.front()};
+        return {Ending::Error, errors.front()};
     }
     if (isTold && change.Of == Domain::Content) return {Ending::Other, "a save set aside after a content change"};
     if (isTold && !isKept(change, data)) return {Ending::Unkept, "told, but what was stored is not kept as it was"};
