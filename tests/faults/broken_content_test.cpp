@@ -117,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                              "", "templates/player/player.yaml:11: PlayerMove: _forwardSpeed: must be above 0"},
                     Breakage{"templates/player/player.yaml", without("templates/player/player.yaml", "CapsuleCollider"),
                              "", "templates/player/player.yaml:6: game::Player: its object has no collider"},
+                    Breakage{"templates/player/player.yaml",
+                             replaced("templates/player/player.yaml", "Center: [0, 0.85, 0]", "Center: [0, -1, 0]"), "",
+                             "templates/player/player.yaml:16: CapsuleCollider: it must hold the runner's body"},
                     // The audio logo is placed on a canvas, so an anchor off every canvas would never show one.
                     Breakage{"scenes/game.yaml",
                              replaced("scenes/game.yaml", "{UpgradeDataChecker: {}}}\n",

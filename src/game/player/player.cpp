@@ -36,8 +36,13 @@ void Player::Describe(Fields<Player>& fields) {
 
 // Only meeting the end rows or the finish reward ends a run.
 void Player::CheckTree(const ContentOf& contentOf) const {
-    if (!GetComponent<Collider>())
+    const Ref<Collider> collider = GetComponent<Collider>();
+    if (!collider)
         contentOf(*this).Fail("its object has no collider, so the runner would meet nothing and never end a run");
+    // Gates, boxes and the end stand on the track, so the collider must hold the runner's body just above its feet.
+    const Vec3 body = Object().ToWorld({0, 0.5f, 0});
+    if (glm::distance(collider->ClosestPoint(body), body) > 0.01f)
+        contentOf(*collider).Fail("it must hold the runner's body above its feet, or it meets nothing on the track");
     const Ref<PlayerMove> move = GetComponent<PlayerMove>();
     if (move && move->ForwardSpeed() <= 0)
         contentOf(*move).Fail("_forwardSpeed: must be above 0, or the runner never reaches the end of a run");
