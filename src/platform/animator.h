@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/content.h"
 #include "platform/event.h"
 
 namespace animation {
@@ -22,9 +23,11 @@ void Update();
 /// Plays keyframed clips on the objects below it, as its parameters choose. Disabling it freezes the pose;
 /// deactivating its object also rewinds it. A parameter or layer that the controller does not have is ignored, so that
 /// the same code can drive figures that can do more or less.
-class Animator : public Component {
+class Animator : public Component, public ChecksItsTree {
 public:
     static void Describe(Fields<Animator>& fields);
+    /// Every part that the controller names and does not bracket must be there below it once content is read.
+    void CheckTree(const ContentOf& contentOf) const override;
 
     Animator();
     ~Animator() override;
@@ -41,6 +44,8 @@ public:
     void SetLayerWeight(int layer, float weight);
     /// Empty until the animator has run.
     std::string_view StateName(int layer = 0) const;
+    /// The names of the events that the controller's clips raise, each once.
+    std::vector<std::string> EventNames() const;
     /// Back to the first pose, with parameters and layer weights as the controller has them.
     void Rewind();
 

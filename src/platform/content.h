@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/fields.h"
+
+class Component;
 
 /// The files of the content folder. A name is a path within it; a YAML file's name leaves out ".yaml".
 namespace content {
@@ -26,6 +29,19 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 std::optional<std::string> ResourceText(std::string_view name);
 
 }  // namespace content
+
+/// What content gives a component of a tree being built, with the file and line of each field.
+using ContentOf = std::function<const Node&(const Component&)>;
+
+/// A component whose content can be judged only once the whole tree it stands in is read: the parts it names below it,
+/// the animators it listens to. The builder calls it then; a fault is a ContentError, as Node::Fail throws.
+class ChecksItsTree {
+public:
+    virtual void CheckTree(const ContentOf& contentOf) const = 0;
+
+protected:
+    ~ChecksItsTree() = default;
+};
 
 /// The object tree of a YAML file, to be copied with Instantiate. It is never active and gets no callbacks.
 Ref<SceneObject> LoadTemplate(std::string_view name);

@@ -31,7 +31,7 @@ void runHooks(const std::vector<std::function<void()>>& hooks) {
 
 std::string firstScene() {
     const auto& names = EngineSettings::Current().Scenes;
-    if (names.empty()) throw ContentError("settings/engine lists no scene");
+    if (names.empty()) throw ContentError("settings/engine.yaml: Scenes: there must be a scene to start with");
     return names.front();
 }
 

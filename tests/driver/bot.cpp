@@ -2,17 +2,22 @@
 
 #include <fmt/ranges.h>
 
+#include <optional>
+
 #include "driver/driver.h"
 #include "driver/steering.h"
 #include "framework/flow/game_manager.h"
 #include "framework/levels/level_manager.h"
 #include "framework/save/currency_manager.h"
+#include "framework/ui/ui_panel.h"
 #include "framework/upgrades/upgrade_button.h"
 #include "game/character/player_char.h"
 #include "game/end_level/end_level.h"
 #include "game/end_level/end_level_box_group.h"
 #include "game/player/player.h"
 #include "game/ropes/ropes.h"
+#include "platform/canvas/hit_test.h"
+#include "platform/canvas/inspection.h"
 #include "platform/clocks.h"
 #include "platform/container.h"
 #include "platform/scenes.h"
@@ -74,6 +79,26 @@ int finishesReached() {
     return endLevel ? endLevel->CurrLevelOfDataSet() : 0;
 }
 
+/// Where a tap would start a run: like a player, anywhere on the start screen that nothing covers, not only its middle.
+std::optional<Vec2> startSpot() {
+    constexpr int kSpotsAcross = 6;
+    for (const Ref<UIPanel>& panel : FindComponents<UIPanel>()) {
+        const SceneObject& object = panel->Object();
+        if (object.Name() != kStartButton || !canvas::IsShown(object)) continue;
+        const Area area = canvas::VisibleArea(object);
+        if (area.IsEmpty()) continue;
+        if (canvas::ClickTargetAt(area.Center()).Get() == &object) return area.Center();
+        for (int row = 0; row < kSpotsAcross; ++row) {
+            for (int column = 0; column < kSpotsAcross; ++column) {
+                const Vec2 share((column + 0.5f) / kSpotsAcross, (row + 0.5f) / kSpotsAcross);
+                const Vec2 spot = area.Min + (area.Max - area.Min) * share;
+                if (canvas::ClickTargetAt(spot).Get() == &object) return spot;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 double rounded(double value) {
     return std::round(value * 10) / 10;
 }
@@ -85,7 +110,7 @@ void Bot::ReachMenu() {
     const double deadline = clocks::RealTime() + kPatienceSeconds;
     for (double freeSince = clocks::RealTime(); clocks::RealTime() - freeSince < kSettleSeconds;) {
         const Buttons buttons = targets::Buttons();
-        if (answer(buttons) || !isMenuFree(buttons)) freeSince = clocks::RealTime();
+        if (answer(buttons) || !isMenuFree()) freeSince = clocks::RealTime();
         _driver.Wait(kGlanceSeconds);
         giveUpAt(deadline, "the start screen");
     }
@@ -145,8 +170,8 @@ int Bot::Run() {
     return static_cast<int>(mostRopes);
 }
 
-bool Bot::isMenuFree(const Buttons& buttons) const {
-    return isIn(GameState::Start) && find<LevelManager>()->GetActiveLevelPrefab() && named(buttons, kStartButton);
+bool Bot::isMenuFree() const {
+    return isIn(GameState::Start) && find<LevelManager>()->GetActiveLevelPrefab() && startSpot();
 }
 
 bool Bot::answer(const Buttons& buttons) {
@@ -167,8 +192,7 @@ void Bot::startRun() {
     const double deadline = clocks::RealTime() + kPatienceSeconds;
     while (!isIn(GameState::Game)) {
         ReachMenu();
-        const Buttons buttons = targets::Buttons();
-        if (const targets::Button* start = named(buttons, kStartButton)) _driver.Tap(start->Point);
+        if (const std::optional<Vec2> spot = startSpot()) _driver.Tap(*spot);
         giveUpAt(deadline, "a run");
     }
 }

@@ -25,7 +25,7 @@ public:
     int Run();
 
 private:
-    bool isMenuFree(const std::vector<targets::Button>& buttons) const;
+    bool isMenuFree() const;
     bool answer(const std::vector<targets::Button>& buttons);
     void startRun();
     int buyUpgrades();

@@ -30,6 +30,14 @@ std::string without(const std::string& file, const std::string& text) {
     return kept;
 }
 
+std::string replaced(const std::string& file, std::string_view text, std::string_view by) {
+    std::ostringstream read;
+    read << std::ifstream(GameContentFolder() / file).rdbuf();
+    std::string kept = read.str();
+    kept.replace(kept.find(text), text.size(), by);
+    return kept;
+}
+
 struct Breakage {
     const char* File;
     std::string Text;
@@ -103,7 +111,61 @@ INSTANTIATE_TEST_SUITE_P(
                              "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"},
                     // The plain panel that the completed one should replace stays, and the list names it.
                     Breakage{"ui/panels/completed.yaml", without("ui/panels/completed.yaml", "replaces:"), "",
-                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"}));
+                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: expected every panel"},
+                    // A runner that cannot move, or meets nothing, never reaches the end of a run.
+                    Breakage{"templates/player/player.yaml", without("templates/player/player.yaml", "_forwardSpeed"),
+                             "", "templates/player/player.yaml:11: PlayerMove: _forwardSpeed: must be above 0"},
+                    Breakage{"templates/player/player.yaml", without("templates/player/player.yaml", "CapsuleCollider"),
+                             "", "templates/player/player.yaml:6: game::Player: its object has no collider"},
+                    Breakage{"templates/player/player.yaml",
+                             replaced("templates/player/player.yaml", "Center: [0, 0.85, 0]", "Center: [0, -1, 0]"), "",
+                             "templates/player/player.yaml:16: CapsuleCollider: it must hold the runner's body"},
+                    // The audio logo is placed on a canvas, so an anchor off every canvas would never show one.
+                    Breakage{"scenes/game.yaml",
+                             replaced("scenes/game.yaml", "{UpgradeDataChecker: {}}}\n",
+                                      "{UpgradeDataChecker: {}}}\n"
+                                      "  - {name: Spot, components: {Karvel::PlayOnAnchor: {_anchor: TopCenter}}}\n"),
+                             "", "scenes/game.yaml:27: Karvel::PlayOnAnchor: it must stand on a Canvas"},
+                    Breakage{"ui/panels/start.yaml", without("ui/panels/start.yaml", "Corvane::UIStart"), "",
+                             "ui/main_canvas.yaml:8: Corvane::UICanvasMain: _uiList: the StartPanel must take a tap"},
+                    Breakage{"ui/main_canvas.yaml", without("ui/main_canvas.yaml", "Canvas: {}"), "",
+                             "ui/main_canvas.yaml:7: Corvane::UICanvasMain: its object has no Canvas"},
+                    // The tab numbers shift, and the start tap works on tab 1 only.
+                    Breakage{"ui/menu/tab_bar.yaml", without("ui/menu/tab_bar.yaml", "Button: ShopTab"), "",
+                             "ui/menu/tab_bar.yaml:3: game::MainMenu: _tabButtons: the start tap works on tab 1 only"},
+                    Breakage{"ui/menu/tab_bar.yaml", without("ui/menu/tab_bar.yaml", "Button: HomeTab"), "",
+                             "ui/menu/tab_bar.yaml:3: game::MainMenu: _tabButtons: the start tap works on tab 1 only"},
+                    // Not stuck, but the level end would show the leagues where the player's rank belongs.
+                    Breakage{"ui/leaderboard/popup.yaml", without("ui/leaderboard/popup.yaml", "Button: PlayersTab"),
+                             "",
+                             "ui/leaderboard/popup.yaml:11: Corvane::LeaderboardPopupChanger: _tabsUI: the level end "
+                             "opens tab 0"},
+                    // A way out, or the button that leads on, that is there but has no size to be tapped.
+                    Breakage{"ui/widgets/button_text.yaml", without("ui/widgets/button_text.yaml", "rect: {size"), "",
+                             "ui/widgets/button_text.yaml:4: Button: it takes taps, but content gives it no size"},
+                    Breakage{"ui/offers/card.yaml", without("ui/offers/card.yaml", "use: ui/widgets/button_text"), "",
+                             "ui/offers/card.yaml:15: Button: it takes taps, but content gives it no size"},
+                    Breakage{"ui/panels/completed.yaml",
+                             without("ui/panels/completed.yaml", "use: ui/widgets/button_main"), "",
+                             "ui/panels/completed.yaml:26: game::AnimatifButton: it is a button, but content gives it "
+                             "no size"},
+                    Breakage{"ui/panels/panel.yaml", without("ui/panels/panel.yaml", "rect:"), "",
+                             "ui/panels/start.yaml:5: Corvane::UIStart: it takes taps, but content gives it no size"}));
+
+// Content that names a part or an event that is not there: found as it is read, not when it would first play.
+INSTANTIATE_TEST_SUITE_P(
+    Unheard, BrokenContentTest,
+    testing::Values(Breakage{"ui/menu/drag_hint.yaml", without("ui/menu/drag_hint.yaml", "name: Hand"), "",
+                             "ui/menu/drag_hint.yaml:7: Hand: the animator of"},
+                    Breakage{"ui/loading/backdrop.yaml", without("ui/loading/backdrop.yaml", "name: SparkleLeft"), "",
+                             "ui/loading/backdrop.yaml:13: SparkleLeft: the animator of"},
+                    // Each event that paces the runner, left out alone.
+                    Breakage{"animations/swing.yaml", replaced("animations/swing.yaml", "0.25: shoot, ", ""), "",
+                             "templates/figure/swing.yaml:4: Animator: the Controller raises no \"shoot\" event"},
+                    Breakage{"animations/swing.yaml", replaced("animations/swing.yaml", "0.01: top1, ", ""), "",
+                             "templates/figure/swing.yaml:4: Animator: the Controller raises no \"top1\" event"},
+                    Breakage{"animations/swing.yaml", replaced("animations/swing.yaml", ", 0.5: top2", ""), "",
+                             "templates/figure/swing.yaml:4: Animator: the Controller raises no \"top2\" event"}));
 
 // What code cannot do without, told as the scene loads rather than when a callback runs into it: a template that the
 // scene copies, a component that code fetches beside a class, and what only the code shows to be needed.

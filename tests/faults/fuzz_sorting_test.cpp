@@ -53,7 +53,7 @@ TEST_F(FuzzSortingTest, SortsARunOfEachPromisedEnd) {
     EXPECT_THAT(outcomes[2].Detail, HasSubstr("in place of Level_1"));
     EXPECT_EQ(outcomes[3].End, Ending::SetAside) << outcomes[3].Detail;
     EXPECT_EQ(outcomes[4].End, Ending::StandIn) << outcomes[4].Detail;
-    EXPECT_THAT(outcomes[4].Detail, HasSubstr("after Level_1: Cannot build Levels/JSON/Level_2.json"));
+    EXPECT_THAT(outcomes[4].Detail, HasSubstr("Cannot build Levels/JSON/Level_2.json"));
 }
 
 TEST_F(FuzzSortingTest, ARunPastItsTimeIsAHang) {

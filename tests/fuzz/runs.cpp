@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -166,9 +167,11 @@ Outcome sortPlayed(const Change& change, const Finished& run, const fs::path& da
         const std::string level = playedLevel(run), expected = fmt::format("Level_{}", change.Level);
         if (change.Of == Domain::Save) return {Ending::Error, errors.front()};
         if (level != expected) return {Ending::StandIn, fmt::format("{} played in place of {}", level, expected)};
-        // The level after the one played is built as that one ends, and it is that level that gets its stand-in.
-        const auto isPlayed = [&](const std::string& error) { return error.find("/" + level + ".") != error.npos; };
-        if (std::ranges::none_of(errors, isPlayed)) return {Ending::StandIn, "after " + level + ": " + errors.front()};
+        // The level played was sound; the one after it could not be built, and the next start screen stands in for it.
+        const auto isOfPlayed = [&](const std::string& error) {
+            return error.find("/" + level + ".json") != std::string::npos;
+        };
+        if (std::ranges::none_of(errors, isOfPlayed)) return {Ending::StandIn, errors.front()};
         return {Ending::Error, errors.front()};
     }
     if (isTold && change.Of == Domain::Content) return {Ending::Other, "a save set aside after a content change"};

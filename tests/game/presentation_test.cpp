@@ -60,8 +60,8 @@ TEST_F(PresentationTest, ALateObjectComesAtItsOwnSizeWithOrWithoutAnimation) {
 
 TEST_F(PresentationTest, AButtonsShineKeepsItsFirstTimingsUntilItIsShownAgain) {
     OpenMenu();
-    const auto button =
-        Place("{rect: {}, components: {Image: {}, game::AnimatifButton: {EnableShineEffect: true}}}", 5);
+    const auto button = Place(
+        "{rect: {size: [200, 100]}, components: {Image: {}, game::AnimatifButton: {EnableShineEffect: true}}}", 5);
     const auto image = button->GetComponent<Image>();
     // Where the gleam is, or -1 while none shows.
     const auto gleamAfter = [&](double seconds) {

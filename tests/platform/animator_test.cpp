@@ -160,15 +160,17 @@ TEST_F(AnimatorTest, BrokenControllersAreReported) {
         {"{a: {parts: {Arm: {move.x: {0: 0, 1.5: 1}}}}}", "fractions"},
         {"{a: {parts: {Arm: {spin: 1}}}}", "spin"},
         {"{a: {parts: {Arm: {move: 1, move.x: 2}}}}", "keys already"},
+        // Found as the tree is read, not when the clip first plays.
+        {"{a: {parts: {Leg: {move.x: 1}, Arm: {move.x: 1}}}}", "Leg: the animator of"},
     };
     for (auto [states, problem] : cases) {
         const auto play = [&] { Play(std::string("{states: ") + states + "}"); };
         EXPECT_THAT(play, testing::ThrowsMessage<ContentError>(HasSubstr(problem))) << states;
     }
 
-    Play("{states: {a: {parts: {Leg: {move.x: 1}, Arm: {move.x: 1}}}}}");
-    EXPECT_EQ(XAfter(1), 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Leg")));
+    Play("{states: {a: {parts: {(Leg): {move.x: 1}, Arm: {move.x: 1}}}}}");
+    EXPECT_EQ(XAfter(1), 1) << "a part in brackets may be missing";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ protected:
     }
     Ref<SceneObject> BuildButton(const std::string& entries) {
         WriteContent("resources/VideoList.yaml", "list:\n" + entries);
-        return Build("{rect: {}, components: {Image: {}, VideoPlayer: {}, Button: {}, Karvel::CPButton: {}}}");
+        return Build(
+            "{rect: {size: [200, 200]}, components: {Image: {}, VideoPlayer: {}, Button: {}, Karvel::CPButton: {}}}");
     }
 };
 

@@ -1,5 +1,7 @@
 #include "framework/ui/tabs_ui.h"
 
+#include <algorithm>
+
 #include "framework/sound/game_sounds.h"
 #include "platform/canvas_tweens.h"
 #include "platform/logging.h"
@@ -57,6 +59,12 @@ void TabsUI::OnFirstFrame() {
     }
     _currentTab = _defaultTab;
     setSelected(_currentTab, true);
+}
+
+bool TabsUI::Shows(int tabIndex, const SceneObject& content) const {
+    if (tabIndex < 0 || tabIndex >= std::ssize(_tabButtons)) return false;
+    return std::ranges::any_of(_tabButtons[tabIndex].Contents,
+                               [&](const Ref<SceneObject>& shown) { return shown.Get() == &content; });
 }
 
 void TabsUI::SelectTab(int tabIndex) {

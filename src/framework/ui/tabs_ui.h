@@ -41,6 +41,11 @@ public:
     void SelectTab(int tabIndex);
     void OnTabButtonClicked(int tabIndex) { SelectTab(tabIndex); }
 
+    /// By their numbers, which code that opens a tab of its own relies on.
+    const std::vector<TabInfo>& Tabs() const { return _tabButtons; }
+    /// Whether that tab's contents hold `content`.
+    bool Shows(int tabIndex, const SceneObject& content) const;
+
     /// Raised with the new tab while CurrentTab is still the old one.
     Event<int> OnTabChange;
 

@@ -25,7 +25,16 @@ void UICanvasMain::Describe(Fields<UICanvasMain>& fields) {
         .Needs<CanvasScaler>()
         .Require(std::mem_fn(&UICanvasMain::listsEachPanelOnce),
                  "_uiList: expected every panel of the canvas once, with each kind once and StartPanel to FailedPanel "
-                 "all there");
+                 "all there")
+        .Require([](const UICanvasMain& main) { return static_cast<bool>(main.GetComponent<Canvas>()); },
+                 "its object has no Canvas, so no panel would show or take a tap")
+        .Require(std::mem_fn(&UICanvasMain::startPanelTakesTaps),
+                 "_uiList: the StartPanel must take a tap to start a run, as a Corvane::UIStart or with a Button");
+}
+
+bool UICanvasMain::startPanelTakesTaps() const {
+    const auto start = std::ranges::find(_uiList, UIType::StartPanel, &UI::UIType);
+    return start == _uiList.end() || !start->UIPanel || start->UIPanel->GetComponent<PointerHandler>();
 }
 
 // The manager opens the first five kinds in every level, and closes only the panels of the list, so a panel that is

@@ -32,6 +32,7 @@ public:
 
 private:
     bool listsEachPanelOnce() const;
+    bool startPanelTakesTaps() const;
     void onUIToggle();
 
     float _ratioThreshold = 0;

@@ -30,6 +30,9 @@ constexpr const char* kSpeedParameter = "Speed";
 constexpr float kNormalSpeed = 100;
 /// So many timeline events pass before a new character heeds the tops of its swing.
 constexpr int kSettlingEvents = 2;
+constexpr std::string_view kShootEvent = "shoot";
+constexpr std::string_view kFirstTopEvent = "top1";
+constexpr std::string_view kSecondTopEvent = "top2";
 
 }  // namespace
 
@@ -45,6 +48,26 @@ void Char::Describe(Fields<Char>& fields) {
         .Add("_skinChanger", &Char::_skinChanger)
         .Add("CharType", &Char::CharType)
         .Add("EventRopeOnTop", &Char::EventRopeOnTop);
+}
+
+// Without one of them the character would never shoot, or never take on the ropes and skins that wait for a top.
+void Char::CheckTree(const ContentOf& contentOf) const {
+    if (!TimelineDispatcher) return;
+    const SceneObject* top = &Object();
+    while (top->Parent()) top = top->Parent().Get();
+    for (const Ref<Animator>& animator : top->GetComponentsInChildren<Animator>(Include::Inactive)) {
+        if (!animator->TimelineEvent.Calls(*TimelineDispatcher, "OnEventTrigger")) continue;
+        const std::vector<std::string> raised = animator->EventNames();
+        for (const std::string_view needed : {kShootEvent, kFirstTopEvent, kSecondTopEvent}) {
+            const auto isNeeded = [&](const std::string& name) {
+                return StringExtension::EqualsIgnoreCase(name, needed);
+            };
+            if (std::ranges::none_of(raised, isNeeded)) {
+                contentOf(*animator).Fail(
+                    fmt::format("the Controller raises no \"{}\" event, which {} waits for", needed, Object().Path()));
+            }
+        }
+    }
 }
 
 void Char::Construct(Ref<DataShooter> dataShooter, Ref<DataGame> dataGame, Optional<IdleMoneyFx> idleMoneyFx,
@@ -168,16 +191,16 @@ Task Char::shootRopes(CancelToken token) {
 
 void Char::onRopeTimelineAnim(const std::string& id) {
     if (!Object().IsActiveInHierarchy()) return;
-    if (StringExtension::EqualsIgnoreCase(id, "shoot") && _gameManager->GetState() == GameState::Game &&
+    if (StringExtension::EqualsIgnoreCase(id, kShootEvent) && _gameManager->GetState() == GameState::Game &&
         _ropes->GetWhirling())
         Shoot();
 
     if (timeLimeCounter < kSettlingEvents) {
         ++timeLimeCounter;
-    } else if (StringExtension::EqualsIgnoreCase(id, "top1")) {
+    } else if (StringExtension::EqualsIgnoreCase(id, kFirstTopEvent)) {
         EventRopeOnTop.Invoke();
         onSwingTop();
-    } else if (StringExtension::EqualsIgnoreCase(id, "top2")) {
+    } else if (StringExtension::EqualsIgnoreCase(id, kSecondTopEvent)) {
         onSwingTop();
     }
 }

@@ -7,6 +7,7 @@
 #include "game/data/camera_id.h"
 #include "game/data/data_skin.h"
 #include "game/data/shoot_type.h"
+#include "platform/content.h"
 #include "platform/event.h"
 #include "platform/task.h"
 #include "runner/core/core_obj.h"
@@ -40,13 +41,15 @@ struct GunInfo {
 
 /// A figure that swings a stack of ropes. The swing animation paces it: every rope fires at "shoot", and waiting ropes
 /// and skins join at the two tops of the swing.
-class Char : public quelbo::runner::CoreObj {
+class Char : public quelbo::runner::CoreObj, public ChecksItsTree {
 public:
     static constexpr const char* KEY_ANIM_PARAM_IDLE = "Idle";
     /// As the duration of a gold mode: until the next level is created.
     static constexpr float kWholeLevel = -1;
 
     static void Describe(Fields<Char>& fields);
+    /// The swing's animator must raise every event that paces the character.
+    void CheckTree(const ContentOf& contentOf) const override;
     void Construct(Ref<DataShooter> dataShooter, Ref<DataGame> dataGame, Optional<IdleMoneyFx> idleMoneyFx,
                    Ref<quelbo::runner::CameraManager> cameraManager, Ref<PlayerMove> playerMove);
 

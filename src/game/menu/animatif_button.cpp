@@ -4,6 +4,7 @@
 #include "common/extensions/scene_extensions.h"
 #include "platform/animator.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/hit_test.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,11 @@ void AnimatifButton::Describe(Fields<AnimatifButton>& fields) {
         .AddOptional("animator", &AnimatifButton::animator)
         .Operation("Show", &AnimatifButton::Show)
         .Operation("Hide", &AnimatifButton::Hide);
+}
+
+void AnimatifButton::CheckTree(const ContentOf& contentOf) const {
+    if (canvas::HasNoRoomForTaps(Object()))
+        contentOf(*this).Fail("it is a button, but content gives it no size, so no tap can ever land on it");
 }
 
 void AnimatifButton::OnCreate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content.h"
 #include "runner/core/core_mono.h"
 
 class Animator;
@@ -8,9 +9,11 @@ class Button;
 namespace game {
 
 /// A button that can gleam, and pop in and breathe. Its object gets a Button if it has none.
-class AnimatifButton : public quelbo::runner::CoreMono {
+class AnimatifButton : public quelbo::runner::CoreMono, public ChecksItsTree {
 public:
     static void Describe(Fields<AnimatifButton>& fields);
+    /// Like any button, it needs a size to be tapped.
+    void CheckTree(const ContentOf& contentOf) const override;
 
     void Show();
     void Hide();

@@ -25,6 +25,7 @@ public:
     void UpdateTabsPosition();
 
 private:
+    bool showsHomeOnItsTab() const;
     void OnContentOpened(int index) override;
 
     Ref<Rect> _rectTabs;

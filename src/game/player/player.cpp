@@ -8,6 +8,7 @@
 #include "game/data/data_game.h"
 #include "game/end_level/end_level.h"
 #include "game/player/player_move.h"
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/signal_bus.h"
 #include "platform/tween.h"
@@ -35,6 +36,20 @@ void Player::Describe(Fields<Player>& fields) {
         .Require([](const Player& player) { return bool(player.SkateInfo.Skate); },
                  "needs SkateInfo.Skate to refer to "
                  "something");
+}
+
+// Only meeting the end rows or the finish reward ends a run.
+void Player::CheckTree(const ContentOf& contentOf) const {
+    const Ref<Collider> collider = GetComponent<Collider>();
+    if (!collider)
+        contentOf(*this).Fail("its object has no collider, so the runner would meet nothing and never end a run");
+    // Gates, boxes and the end stand on the track, so the collider must hold the runner's body just above its feet.
+    const Vec3 body = Object().ToWorld({0, 0.5f, 0});
+    if (glm::distance(collider->ClosestPoint(body), body) > 0.01f)
+        contentOf(*collider).Fail("it must hold the runner's body above its feet, or it meets nothing on the track");
+    const Ref<PlayerMove> move = GetComponent<PlayerMove>();
+    if (move && move->ForwardSpeed() <= 0)
+        contentOf(*move).Fail("_forwardSpeed: must be above 0, or the runner never reaches the end of a run");
 }
 
 void Player::Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet, Ref<EndLevel> endLevel,

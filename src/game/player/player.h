@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/signals/player_signals.h"
+#include "platform/content.h"
 #include "platform/task.h"
 #include "runner/core/core_mono.h"
 
@@ -30,7 +31,7 @@ class PlayerChar;
 class PopupRevive;
 
 /// Carries the main character through a level and decides what touching each element does.
-class Player : public quelbo::runner::CoreMono {
+class Player : public quelbo::runner::CoreMono, public ChecksItsTree {
 public:
     /// The skateboard of calendar levels.
     struct ClassSkateInfo {
@@ -43,6 +44,8 @@ public:
     };
 
     static void Describe(Fields<Player>& fields);
+    /// The runner must be able to move and to meet the track's end.
+    void CheckTree(const ContentOf& contentOf) const override;
     void Construct(Ref<DataCapacity> dataCapacity, Ref<DataGame> dataGame, Ref<PetChar> pet, Ref<EndLevel> endLevel,
                    Ref<PlayerMove> move, Ref<DataShooter> dataShooter, Optional<PopupRevive> popupRevive,
                    Ref<quelbo::runner::CameraManager> camManager, Ref<Corvane::GameManager> sGameManager);

@@ -1,5 +1,7 @@
 #include "live/leaderboard/leaderboard_popup_changer.h"
 
+#include <fmt/format.h>
+
 #include "framework/ui/tabs_ui.h"
 #include "live/leaderboard/leaderboard_content.h"
 #include "live/leaderboard/leaderboard_manager.h"
@@ -35,6 +37,15 @@ void LeaderboardPopupChanger::Describe(Fields<LeaderboardPopupChanger>& fields) 
         .Add("_tabPanelContentLevelEnd", &LeaderboardPopupChanger::_tabPanelContentLevelEnd)
         .Add("_layoutGroupTopDefault", &LeaderboardPopupChanger::_layoutGroupTopDefault)
         .Add("_layoutGroupTopLevelEnd", &LeaderboardPopupChanger::_layoutGroupTopLevelEnd);
+}
+
+// A tab lost or moved in content would shift the numbers, and the level end would show the wrong list.
+void LeaderboardPopupChanger::CheckTree(const ContentOf& contentOf) const {
+    if (!_tabsUI || !_leaderboardContent || _tabsUI->Shows(kPlayersTab, _leaderboardContent->Object())) return;
+    contentOf(*this).Fail(
+        fmt::format("_tabsUI: the level end opens tab {}, which must show the players' list, "
+                    "_leaderboardContent",
+                    kPlayersTab));
 }
 
 void LeaderboardPopupChanger::Construct(Ref<LeaderboardManager> leaderboardManager) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/content.h"
 #include "platform/enum_names.h"
 #include "platform/event.h"
 #include "platform/task.h"
@@ -21,9 +22,11 @@ enum class LeaderboardPopupType { Default, LevelEnd };
 ENUM_NAMES(LeaderboardPopupType, Default, LevelEnd)
 
 /// Lays the one leaderboard popup out as a page of the main menu or as a step of the level end.
-class LeaderboardPopupChanger : public Component {
+class LeaderboardPopupChanger : public Component, public ChecksItsTree {
 public:
     static void Describe(Fields<LeaderboardPopupChanger>& fields);
+    /// The level end opens the players' tab by its number, and it must show the players' list.
+    void CheckTree(const ContentOf& contentOf) const override;
     void Construct(Ref<LeaderboardManager> leaderboardManager);
 
     void ShowDefault();

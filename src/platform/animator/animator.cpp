@@ -87,6 +87,18 @@ void Animator::Describe(Fields<Animator>& fields) {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
+void Animator::CheckTree(const ContentOf&) const {
+    if (!_controller.Data) return;
+    for (const animation::Part& part : _controller.Data->Parts) {
+        if (part.Optional || animation::FindPart(part, Object())) continue;
+        part.Place.Fail(fmt::format("the animator of {} finds no such part below it", Object().Path()));
+    }
+}
+
+std::vector<std::string> Animator::EventNames() const {
+    return _controller.Data ? _controller.Data->EventNames() : std::vector<std::string>();
+}
+
 animation::Performance& Animator::performance() const {
     static const animation::Controller kEmpty;
     if (!_performance) {

@@ -38,4 +38,16 @@ bool Controller::RaisesEvents() const {
     });
 }
 
+std::vector<std::string> Controller::EventNames() const {
+    std::vector<std::string> names;
+    for (const Layer& layer : Layers) {
+        for (const State& state : layer.States) {
+            for (const Marker& event : state.Motion.Events) {
+                if (std::ranges::find(names, event.Name) == names.end()) names.push_back(event.Name);
+            }
+        }
+    }
+    return names;
+}
+
 }  // namespace animation

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/animator/clip.h"
+#include "platform/node.h"
 
 namespace animation {
 
@@ -61,6 +62,8 @@ struct Part {
     std::string Path;
     bool Optional = false;
     std::bitset<kChannels> Driven;
+    /// Where content first names it, for the error when it is missing.
+    Node Place;
 };
 
 /// What an animator plays. It never changes once read, and any number of animators share it.
@@ -72,6 +75,8 @@ struct Controller {
     std::optional<size_t> FindParameter(std::string_view name) const;
     /// Whether any state of any layer has an event.
     bool RaisesEvents() const;
+    /// The names of every state's events, each once.
+    std::vector<std::string> EventNames() const;
 };
 
 /// From the name of a content file, which is read once, or from an inline map.

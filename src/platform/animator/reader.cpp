@@ -167,7 +167,7 @@ private:
     }
 
     void addTracks(Clip& clip, const Node& part, std::optional<Ease> ease) {
-        const size_t index = partIndex(part.Key());
+        const size_t index = partIndex(part);
         const Node* shift = part.Find("shift");
         for (const Node& member : part.AsMap()) {
             if (&member == shift) continue;
@@ -185,12 +185,13 @@ private:
     }
 
     /// A part in brackets, "(Tail)", may be missing.
-    size_t partIndex(std::string path) {
+    size_t partIndex(const Node& written) {
+        std::string path = written.Key();
         const bool optional = path.starts_with('(') && path.ends_with(')');
         if (optional) path = path.substr(1, path.size() - 2);
         auto& parts = _controller.Parts;
         const size_t index = std::ranges::find(parts, path, &Part::Path) - parts.begin();
-        if (index == parts.size()) parts.push_back({path});
+        if (index == parts.size()) parts.push_back({.Path = path, .Place = Node().PlaceAt(written)});
         parts[index].Optional |= optional;
         return index;
     }

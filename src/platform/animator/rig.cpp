@@ -9,8 +9,7 @@ namespace animation {
 namespace {
 
 Ref<SceneObject> locate(const Part& part, SceneObject& root) {
-    Ref<SceneObject> object = root.Find(part.Path);
-    if (!object) object = root.FindDescendant(part.Path);
+    Ref<SceneObject> object = FindPart(part, root);
     if (!object && !part.Optional) logging::Error("{}: the animator finds no part \"{}\"", root.Path(), part.Path);
     return object;
 }
@@ -26,6 +25,11 @@ std::shared_ptr<const RestPose> presentPose(const std::vector<Ref<SceneObject>>&
 }
 
 }  // namespace
+
+Ref<SceneObject> FindPart(const Part& part, SceneObject& root) {
+    const Ref<SceneObject> object = root.Find(part.Path);
+    return object ? object : root.FindDescendant(part.Path);
+}
 
 Rig::Rig(const Controller& controller, SceneObject& root, std::shared_ptr<const RestPose> rest)
     : _controller(&controller) {

@@ -23,6 +23,9 @@ struct RestPose {
     std::vector<Stance> Parts;
 };
 
+/// The object that a part stands for below `root`, if there is one.
+Ref<SceneObject> FindPart(const Part& part, SceneObject& root);
+
 /// The scene objects that a controller's parts stand for below one animator.
 class Rig {
 public:

@@ -1,6 +1,9 @@
 #include "platform/canvas/hit_test.h"
 
+#include <optional>
+
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/layout.h"
 #include "platform/canvas/pointer.h"
 #include "platform/canvas/rect.h"
 #include "platform/canvas/root.h"
@@ -35,7 +38,30 @@ bool stopsPointer(const SceneObject& object) {
     return has<Graphic>(object, &Graphic::RaycastTarget) || has<PointerHandler>(object) || has<DragHandler>(object);
 }
 
+/// The width (axis 0) or height that content gives the object, or nothing where a layout or the screen decides it.
+std::optional<float> extentAlong(const SceneObject& object, int axis) {
+    const Ref<Rect> rect = object.GetComponent<Rect>();
+    if (!rect) return 0;
+    const Ref<SceneObject> parent = object.Parent();
+    if (object.GetComponent<SizeFitter>() || (parent && parent->GetComponent<LayoutGroup>())) return std::nullopt;
+    const float span = rect->AnchorMax()[axis] - rect->AnchorMin()[axis];
+    if (span == 0) return rect->SizeDelta()[axis];
+    const Ref<Rect> above = parent ? parent->GetComponentInParent<Rect>() : nullptr;
+    if (!above) return std::nullopt;
+    const std::optional<float> room = extentAlong(above->Object(), axis);
+    if (!room) return std::nullopt;
+    return *room * span + rect->SizeDelta()[axis];
+}
+
 }  // namespace
+
+bool HasNoRoomForTaps(const SceneObject& object) {
+    for (const int axis : {0, 1}) {
+        const std::optional<float> extent = extentAlong(object, axis);
+        if (extent && *extent <= 0) return true;
+    }
+    return false;
+}
 
 std::vector<Ref<SceneObject>> RaycastAll(Vec2 point) {
     std::vector<Ref<SceneObject>> hits;

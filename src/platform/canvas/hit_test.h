@@ -19,4 +19,9 @@ Ref<SceneObject> HandlerOf(const Ref<SceneObject>& object);
 /// The object that a tap there would click, if any.
 Ref<SceneObject> ClickTargetAt(Vec2 point);
 
+/// Whether the rectangle that content gives the object has no width or no height, so that a tap on it has nowhere to
+/// land. It answers from content alone, before the first layout, so it is false wherever a layout or the screen decides
+/// the size.
+bool HasNoRoomForTaps(const SceneObject& object);
+
 }  // namespace canvas

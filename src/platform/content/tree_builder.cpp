@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "platform/app_state.h"
+#include "platform/canvas/hit_test.h"
+#include "platform/canvas/pointer.h"
 #include "platform/class_registry.h"
+#include "platform/content.h"
 #include "platform/content/library.h"
 #include "platform/core/engine_settings.h"
 #include "platform/layers.h"
@@ -60,6 +63,22 @@ void TreeBuilder::ReadFields() {
         component->Class().Fields().Read(dynamic_cast<void*>(component), *fields,
                                          {.Origin = &component->Object(), .Unfilled = &_unfilled, .Tree = this});
     }
+    // Only once the whole tree is read are the sizes of every rectangle above and below known.
+    const ContentOf contentOf = [this](const Component& component) -> const Node& { return DescriptionOf(component); };
+    for (const auto& [component, fields] : _unread) {
+        try {
+            checkReach(*component, *fields);
+            if (const auto* checks = dynamic_cast<const ChecksItsTree*>(component)) checks->CheckTree(contentOf);
+        } catch (const ContentError& error) {
+            _unfilled.push_back(error);
+        }
+    }
+}
+
+void TreeBuilder::checkReach(const Component& component, const Node& fields) {
+    const auto* handler = dynamic_cast<const PointerHandler*>(&component);
+    if (!handler || !handler->TakesClicks() || !canvas::HasNoRoomForTaps(component.Object())) return;
+    fields.Fail("it takes taps, but content gives it no size, so no tap can ever land on it");
 }
 
 const Node& TreeBuilder::DescriptionOf(const Component& component) const {

@@ -15,7 +15,8 @@ public:
     void ReadFields();
     /// The fields that content gives a component of the tree, with their file and line.
     const Node& DescriptionOf(const Component& component) const;
-    /// What the fields leave empty of the references that their classes need, for the caller to throw when it matters.
+    /// What content leaves empty or breaks of what the classes need, the checks of the whole tree last, for the caller
+    /// to throw when it matters.
     const std::vector<ContentError>& Unfilled() const { return _unfilled; }
 
     /// Follows a reference that content makes from `origin`; see Codec<Ref<T>>. Where `tree` tells the copies of a
@@ -33,6 +34,7 @@ private:
     void readSetting(SceneObject& object, const Node& member);
     void addComponent(SceneObject& object, const Node& fields);
     void addChild(SceneObject& parent, const Node& description);
+    static void checkReach(const Component& component, const Node& fields);
 
     std::vector<std::pair<Component*, const Node*>> _unread;
     std::vector<ContentError> _unfilled;

@@ -22,6 +22,8 @@ void EngineSettings::Describe(Fields<EngineSettings>& fields) {
     fields.Require(
         [](const EngineSettings& settings) { return !settings.Layers.empty() && settings.Layers.size() <= 32; },
         "there must be from 1 to 32 layers");
+    fields.Require([](const EngineSettings& settings) { return !settings.Scenes.empty(); },
+                   "Scenes: there must be a scene to start with");
 }
 
 const EngineSettings& EngineSettings::Current() {

@@ -165,7 +165,8 @@ const std::string& CurrentName() {
 std::string NextName() {
     const auto& names = EngineSettings::Current().Scenes;
     const auto current = std::ranges::find(names, CurrentName());
-    if (names.end() - current < 2) throw ContentError("settings/engine lists no scene after " + CurrentName());
+    if (names.end() - current < 2)
+        throw ContentError("settings/engine.yaml: Scenes: no scene comes after " + CurrentName());
     return current[1];
 }
 

@@ -122,7 +122,12 @@ void PlayOn::ApplicationLifecycleTracker::OnAppPause(bool isPaused) {
 }
 
 void PlayOnAnchor::Describe(Fields<PlayOnAnchor>& fields) {
-    fields.Add("_anchor", &PlayOnAnchor::_anchor);
+    fields.Add("_anchor", &PlayOnAnchor::_anchor)
+        .Require(
+            [](const PlayOnAnchor& anchor) {
+                return static_cast<bool>(anchor.Object().GetComponentInParent<Canvas>());
+            },
+            "it must stand on a Canvas or below one, which places the audio logo");
 }
 
 void PlayOnAnchor::OnCreate() {

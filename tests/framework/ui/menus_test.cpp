@@ -39,8 +39,8 @@ TEST_F(MenusTest, ATabRisesAndItsChangeIsAnnouncedBeforeItIsMade) {
     const Ref<SceneObject> bar = Place(R"(
 components: {TabsUI: {_defaultTab: 1, _tabButtons: [{Button: A, Contents: [PageA]}, {Button: B, Contents: [PageB]}]}}
 children:
-  - {name: A, rect: {}, components: {Button: {}, TabButtonUI: {uiButton: .}}}
-  - {name: B, rect: {}, components: {Button: {}, TabButtonUI: {uiButton: .}}}
+  - {name: A, rect: {size: [100, 100]}, components: {Button: {}, TabButtonUI: {uiButton: .}}}
+  - {name: B, rect: {size: [100, 100]}, components: {Button: {}, TabButtonUI: {uiButton: .}}}
   - {name: PageA}
   - {name: PageB})",
                                        0);
@@ -131,6 +131,7 @@ components:
 children:
   - {name: Start, components: {CanvasGroup: {}, Label: {}, Corvane::UIStartThemeLoader: {_startText: .}}}
   - name: Header
+    rect: {size: [300, 100]}
     components: {CanvasGroup: {}, Image: {}, Button: {}, Corvane::UIHeaderThemeLoader: {_upgradeButtons: [.]}})",
                                           0);
     canvas->GetComponent<UICanvasThemeLoader>()->SetThemeData();
