@@ -16,6 +16,9 @@ void LoadingScreenData::Describe(Fields<LoadingScreenData>& fields) {
     fields.Add("Splash", &LoadingScreenData::Splash)
         .Add("Fade", &LoadingScreenData::Fade)
         .Add("FadeDuration", &LoadingScreenData::FadeDuration);
+    // The game waits for the fade before it shows anything; a long one holds the player on the loading screen.
+    fields.Require([](const LoadingScreenData& data) { return data.FadeDuration >= 0 && data.FadeDuration <= 5; },
+                   "FadeDuration: must lie from 0 to 5 seconds");
 }
 
 void LoadingScreenManager::Describe(Fields<LoadingScreenManager>& fields) {
