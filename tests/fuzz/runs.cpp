@@ -78,8 +78,11 @@ pid_t start(const RunSettings& settings, const fs::path& content, const fs::path
     if (id < 0) throw std::runtime_error(fmt::format("cannot start {}: {}", settings.Driver.string(), strerror(errno)));
     if (id > 0) return id;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A driver built with the address sanitizer maps far more than it uses, and would not start under the cap.
+#ifndef __SANITIZE_ADDRESS__
     const rlimit most{kMostBytes, kMostBytes};
     setrlimit(RLIMIT_AS, &most);
+#endif
     dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
     dup2(creat(answers.c_str(), 0600), STDOUT_FILENO);
     dup2(creat(log.c_str(), 0600), STDERR_FILENO);
